@@ -1,0 +1,131 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/display/Filters.h"
+#include "runtime/events/Event.h"
+#include "runtime/geom/Geometry.h"
+
+namespace rt {
+
+class DisplayObjectContainer;
+class Stage;
+
+// The base of everything on the display list, after Flash's DisplayObject. Objects are held by
+// shared_ptr; a parent owns its children and a child knows its parent by a plain pointer that
+// the parent clears when it lets the child go.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject();
+    virtual ~DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    std::string name;       // instance name
+    std::string className;  // library class it was made from ("" for plain objects)
+
+    float x = 0;
+    float y = 0;
+    float scaleX = 1;
+    float scaleY = 1;
+    float alpha = 1;
+    bool visible = true;
+    bool mouseEnabled = true;
+    FilterList filters;
+    std::optional<ColorTransform> colorTransform;
+
+    // Rotation in degrees, kept within -180..180 as Flash keeps it.
+    float rotation() const { return rotation_; }
+    void setRotation(float degrees);
+
+    // The first blur filter's amounts (0 when there is none); setting one adds a blur filter
+    // when there is none yet.
+    float blurX() const;
+    float blurY() const;
+    void setBlurX(float amount);
+    void setBlurY(float amount);
+
+    // Masking: only the parts of this object under the mask's shape are drawn and hit. The mask
+    // is an object of its own, usually on the display list too; while it masks, it is not drawn.
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    bool isMask() const { return maskUsers_ > 0; }
+
+    DisplayObjectContainer* parent() const { return parent_; }
+    Stage* stage() const;
+    DisplayObject* root();
+    void removeFromParent();
+
+    Matrix localMatrix() const;   // to the parent's space
+    Matrix globalMatrix() const;  // to the stage's space
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+
+    // Bounds of this object and all it holds, in its own space (Flash's getBounds(this)).
+    virtual Rect localBounds() const { return {}; }
+    // Bounds in the space of `space` (the stage when null), as Flash's getBounds.
+    Rect getBounds(const DisplayObject* space) const;
+    // Width and height in the parent's space; setting them scales.
+    float width() const;
+    float height() const;
+    void setWidth(float w);
+    void setHeight(float h);
+
+    // Hit-testing. `hitTestOwn` tests this object's own content at a point of its own space
+    // (pixels, geometry); containers test their children instead.
+    virtual bool hitTestOwn(Point local) const;
+    // Whether the point of stage space hits this object or anything it holds (Flash's
+    // hitTestPoint with shapeFlag true).
+    bool hitTestPoint(Point stagePoint) const;
+    // Objects that can be the target of pointer events (sprites and clips). Art, shapes and
+    // bitmaps are not: a hit on them targets the nearest interactive ancestor.
+    virtual bool isInteractive() const { return false; }
+
+    // ---- Events ----
+    // Adds a listener held by `owner` weakly: once the owner is gone the listener is never
+    // called again and is dropped. A listener with no owner lives as long as this object.
+    ListenerId addEventListener(EventType type, std::weak_ptr<const void> owner, Listener fn);
+    ListenerId addEventListener(EventType type, Listener fn);
+    // Convenience: a member function of a shared object, held weakly.
+    template <class T>
+    ListenerId addEventListener(EventType type, const std::shared_ptr<T>& owner,
+                                void (T::*method)(Event&)) {
+        std::weak_ptr<T> weak = owner;
+        return addEventListener(type, std::weak_ptr<const void>(owner),
+                                [weak, method](Event& e) {
+                                    if (auto self = weak.lock()) ((*self).*method)(e);
+                                });
+    }
+    void removeEventListener(EventType type, ListenerId id);
+    // Removes every listener of `type` that `owner` registered.
+    void removeEventListeners(EventType type, const void* owner);
+    void removeAllEventListeners();
+    // Whether a listener of `type` whose owner is still alive is attached here.
+    bool hasEventListener(EventType type) const;
+    // Sends the event here and, when it bubbles, up through the parents.
+    void dispatchEvent(Event& event);
+    void dispatchEvent(EventType type);
+
+protected:
+    // The local transform changed (containers and renderers may cache on it).
+    friend class DisplayObjectContainer;
+    friend class FrameTicker;
+    void invokeListeners(Event& event);
+
+private:
+    struct ListenerRecord;
+    float rotation_ = 0;
+    float cos_ = 1;
+    float sin_ = 0;
+    DisplayObjectContainer* parent_ = nullptr;
+    std::shared_ptr<DisplayObject> mask_;
+    int maskUsers_ = 0;
+    std::vector<std::shared_ptr<ListenerRecord>> listeners_;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace rt

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/display/DisplayObjectContainer.h"
+
+namespace rt {
+
+// The root of the display list: 480 x 800 stage units by default. It turns pointer, key and
+// lifecycle input into events and ticks frames. One pointer drives it: the first touch down;
+// other touches are ignored until that one lifts.
+class Stage : public DisplayObjectContainer {
+public:
+    explicit Stage(float width = 480, float height = 800);
+    ~Stage() override;
+
+    float stageWidth() const { return width_; }
+    float stageHeight() const { return height_; }
+    int frameRate = 30;
+
+    void pointerDown(float stageX, float stageY, int pointerId = 0);
+    void pointerMove(float stageX, float stageY, int pointerId = 0);
+    void pointerUp(float stageX, float stageY, int pointerId = 0);
+    // Sends a key to the stage's listeners; true when one of them suppressed its default.
+    bool keyDown(KeyCode key);
+    void activate();
+    void deactivate();
+
+    // One logical frame: every playing clip on the stage moves its playhead, then every
+    // frame-tick listener runs, in the order they first registered. Listeners registered
+    // during the tick first run on the next one.
+    void tickFrame();
+
+    Point pointerPosition() const { return pointer_; }
+    bool pointerIsDown() const { return activePointer_ >= 0; }
+    // The innermost interactive object at a stage point (the stage itself when nothing else).
+    DisplayObject* objectAt(Point stagePoint);
+
+    // Frame ticks and lifecycle notices go to every object listening for them, on the display
+    // list or not. Objects register here through addEventListener.
+    static void registerBroadcastListener(DisplayObject* object, EventType type);
+
+private:
+    void sendPointer(EventType type, DisplayObject* target, Point p);
+    void updateHover(DisplayObject* now, Point p);
+    void broadcast(EventType type);
+
+    float width_;
+    float height_;
+    Point pointer_;
+    int activePointer_ = -1;
+    std::weak_ptr<DisplayObject> pressTarget_;
+    std::weak_ptr<DisplayObject> hoverTarget_;
+};
+
+}  // namespace rt
