@@ -7,8 +7,12 @@ Env& env() {
     return current;
 }
 
-ScopedEnv::ScopedEnv(const Env& services) : previous_(env()) { env() = services; }
+ScopedEnv::ScopedEnv(const Env& services) : previous_(env()) {
+    env() = services;
+}
 
-ScopedEnv::~ScopedEnv() { env() = previous_; }
+ScopedEnv::~ScopedEnv() {
+    env() = previous_;
+}
 
 }  // namespace rt

@@ -29,13 +29,13 @@ Env& env();
 // Installs `services` for the lifetime of this object and puts back the previous ones after;
 // tests use it to run with their own stage and clock.
 class ScopedEnv {
-public:
+  public:
     explicit ScopedEnv(const Env& services);
     ~ScopedEnv();
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-private:
+  private:
     Env previous_;
 };
 

@@ -11,7 +11,7 @@ namespace rt {
 // A picture made of pixels at run time (a photo, a transition picture). One pixel is one
 // stage unit unless the bitmap that shows it is scaled.
 class BitmapData {
-public:
+  public:
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fillArgb = 0);
 
     int width() const { return source_->width; }
@@ -27,15 +27,15 @@ public:
     std::vector<std::uint8_t> straightRgba() const;
     const std::shared_ptr<TextureSource>& source() const { return source_; }
 
-private:
+  private:
     std::shared_ptr<TextureSource> source_;
     bool transparent_;
 };
 
 class Bitmap : public DisplayObject {
-public:
-    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = true)
-        : bitmapData(std::move(data)), smoothing(smoothing) {}
+  public:
+    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smooth = true)
+        : bitmapData(std::move(data)), smoothing(smooth) {}
 
     std::shared_ptr<BitmapData> bitmapData;
     bool smoothing;

@@ -18,7 +18,7 @@ class Stage;
 // shared_ptr; a parent owns its children and a child knows its parent by a plain pointer that
 // the parent clears when it lets the child go.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     DisplayObject();
     virtual ~DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
@@ -83,6 +83,11 @@ public:
     // Objects that can be the target of pointer events (sprites and clips). Art, shapes and
     // bitmaps are not: a hit on them targets the nearest interactive ancestor.
     virtual bool isInteractive() const { return false; }
+    // This object as a container, or null (cheaper than a dynamic_cast on the pointer's path).
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+    // Whether a point of this object's own space lies on anything visible it draws.
+    bool hitsContent(Point local) const;
 
     // ---- Events ----
     // Adds a listener held by `owner` weakly: once the owner is gone the listener is never
@@ -94,10 +99,9 @@ public:
     ListenerId addEventListener(EventType type, const std::shared_ptr<T>& owner,
                                 void (T::*method)(Event&)) {
         std::weak_ptr<T> weak = owner;
-        return addEventListener(type, std::weak_ptr<const void>(owner),
-                                [weak, method](Event& e) {
-                                    if (auto self = weak.lock()) ((*self).*method)(e);
-                                });
+        return addEventListener(type, std::weak_ptr<const void>(owner), [weak, method](Event& e) {
+            if (auto self = weak.lock()) ((*self).*method)(e);
+        });
     }
     void removeEventListener(EventType type, ListenerId id);
     // Removes every listener of `type` that `owner` registered.
@@ -109,13 +113,12 @@ public:
     void dispatchEvent(Event& event);
     void dispatchEvent(EventType type);
 
-protected:
-    // The local transform changed (containers and renderers may cache on it).
+  protected:
     friend class DisplayObjectContainer;
-    friend class FrameTicker;
+    friend class Stage;
     void invokeListeners(Event& event);
 
-private:
+  private:
     struct ListenerRecord;
     float rotation_ = 0;
     float cos_ = 1;
@@ -123,6 +126,7 @@ private:
     DisplayObjectContainer* parent_ = nullptr;
     std::shared_ptr<DisplayObject> mask_;
     int maskUsers_ = 0;
+    bool inBroadcast_ = false;
     std::vector<std::shared_ptr<ListenerRecord>> listeners_;
 };
 

@@ -9,7 +9,7 @@ namespace rt {
 // An object that holds children, drawn back to front in child order (index 0 at the back).
 // Adding a child that has a parent moves it. Indices out of range are ignored, never a crash.
 class DisplayObjectContainer : public DisplayObject {
-public:
+  public:
     ~DisplayObjectContainer() override;
 
     bool mouseChildren = true;
@@ -31,13 +31,15 @@ public:
 
     Rect localBounds() const override;
     bool isInteractive() const override { return true; }
+    DisplayObjectContainer* asContainer() override { return this; }
+    const DisplayObjectContainer* asContainer() const override { return this; }
 
     // The object a pointer at `local` (this container's space) targets: the innermost
     // interactive object under it, honouring visible, masks, mouseEnabled and mouseChildren.
     // Null when nothing here takes the pointer.
     DisplayObject* hitTarget(Point local) const;
 
-private:
+  private:
     void adopt(const DisplayObjectPtr& child, int index);
     DisplayObjectPtr release(int index);
     std::vector<DisplayObjectPtr> children_;

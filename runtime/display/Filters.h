@@ -35,8 +35,14 @@ struct ColorTransform {
     // The full colour tint: every pixel takes `rgb`, keeping its alpha.
     static ColorTransform tint(std::uint32_t rgb, float amount = 1.0f) {
         float keep = 1.0f - amount;
-        return {keep, keep, keep, 1, amount * float((rgb >> 16) & 0xFF),
-                amount * float((rgb >> 8) & 0xFF), amount * float(rgb & 0xFF), 0};
+        return {keep,
+                keep,
+                keep,
+                1,
+                amount * float((rgb >> 16) & 0xFF),
+                amount * float((rgb >> 8) & 0xFF),
+                amount * float(rgb & 0xFF),
+                0};
     }
     bool isIdentity() const {
         return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 &&

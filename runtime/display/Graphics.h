@@ -10,7 +10,7 @@ namespace rt {
 // Vector drawing commands, after Flash's Graphics. Strokes have round joins and caps; fills are
 // simple polygons (even-odd when contours overlap). Colours are 0xRRGGBB with a separate alpha.
 class Graphics {
-public:
+  public:
     struct Stroke {
         float width;
         std::uint32_t color;
@@ -50,7 +50,7 @@ public:
     // Whether `p` is inside a fill or within half a stroke's width of its line.
     bool hitTest(Point p) const;
 
-private:
+  private:
     void flushFill();
     Stroke& currentStroke();
     std::vector<Item> items_;
@@ -61,6 +61,7 @@ private:
     bool strokeOpen_ = false;  // the last item is the stroke lineTo extends
     bool filling_ = false;
     Fill pendingFill_;
+    std::size_t fillStart_ = 0;  // where the open fill goes among the items
     Point pen_;
     std::uint64_t version_ = 0;
 };

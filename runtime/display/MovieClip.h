@@ -13,7 +13,7 @@ class MovieClip;
 // What a clip shows on each of its frames. The asset library makes these from the manifest;
 // tests make small ones by hand.
 class Timeline {
-public:
+  public:
     virtual ~Timeline() = default;
     virtual int totalFrames() const = 0;
     // The label on `frame` (1-based), or "" when it has none.
@@ -21,7 +21,7 @@ public:
     // Adds the children of `frame` to `clip` as new objects.
     virtual void buildFrame(MovieClip& clip, int frame) const = 0;
     // Whether the playhead stops on reaching `frame` (a stop on that frame's timeline).
-    virtual bool stopsAt(int frame) const { return false; }
+    virtual bool stopsAt(int /*frame*/) const { return false; }
     // Whether a new clip plays from frame 1 by itself.
     virtual bool playsOnCreate() const { return false; }
 };
@@ -35,7 +35,7 @@ struct FrameLabel {
 // drops the children the previous frame built and builds that frame's children anew; children
 // added by code stay.
 class MovieClip : public Sprite {
-public:
+  public:
     explicit MovieClip(std::shared_ptr<const Timeline> timeline = nullptr);
 
     int currentFrame() const { return currentFrame_; }
@@ -71,13 +71,14 @@ public:
 
     const std::shared_ptr<const Timeline>& timeline() const { return timeline_; }
 
-private:
+  private:
     void enterFrame(int frame);
     std::shared_ptr<const Timeline> timeline_;
     std::vector<std::weak_ptr<DisplayObject>> timelineChildren_;
     int currentFrame_ = 1;
     bool playing_ = false;
     bool justEntered_ = false;
+    bool builtOnce_ = false;
 };
 
 }  // namespace rt

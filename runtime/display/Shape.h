@@ -7,7 +7,7 @@ namespace rt {
 
 // A vector drawing. It is hit by its geometry, and it is not a pointer target itself.
 class Shape : public DisplayObject {
-public:
+  public:
     Graphics graphics;
 
     Rect localBounds() const override { return graphics.bounds(); }

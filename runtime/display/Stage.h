@@ -10,7 +10,7 @@ namespace rt {
 // lifecycle input into events and ticks frames. One pointer drives it: the first touch down;
 // other touches are ignored until that one lifts.
 class Stage : public DisplayObjectContainer {
-public:
+  public:
     explicit Stage(float width = 480, float height = 800);
     ~Stage() override;
 
@@ -40,7 +40,7 @@ public:
     // list or not. Objects register here through addEventListener.
     static void registerBroadcastListener(DisplayObject* object, EventType type);
 
-private:
+  private:
     void sendPointer(EventType type, DisplayObject* target, Point p);
     void updateHover(DisplayObject* now, Point p);
     void broadcast(EventType type);
@@ -49,8 +49,15 @@ private:
     float height_;
     Point pointer_;
     int activePointer_ = -1;
+    // Pointer targets are held weakly; the stage itself (often not held by a shared_ptr) is
+    // remembered by a flag.
     std::weak_ptr<DisplayObject> pressTarget_;
+    bool pressIsStage_ = false;
     std::weak_ptr<DisplayObject> hoverTarget_;
+    bool hoverIsStage_ = false;
 };
+
+// Called by a display object as it goes away, so no broadcast reaches it after.
+void forgetBroadcastListener(DisplayObject* object);
 
 }  // namespace rt
