@@ -1,0 +1,107 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/sdl/SdlEventTranslator.h"
+#include "platform/sdl/WindowFit.h"
+
+namespace platform {
+
+namespace {
+
+// Hints that must be set before SDL starts its video.
+void setStartHints() {
+    // The Back key of Android reaches the game instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    // A mouse stays a mouse; touches arrive as fingers only.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The screen may sleep until the game asks to keep it awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+void requestGlesContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+Size chooseWindowSize(const WindowOptions& options) {
+    if (options.size.width > 0 && options.size.height > 0) return options.size;
+    SDL_Rect usable{0, 0, kStageWidth, kStageHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {kStageWidth, kStageHeight};
+    return fitWindowSize({usable.w, usable.h});
+}
+
+class SdlWindow final : public Window {
+  public:
+    SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
+        updateWindowSize();
+    }
+
+    ~SdlWindow() override {
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    Size drawableSize() const override {
+        Size size;
+        SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+        return size;
+    }
+
+    void swap() override { SDL_GL_SwapWindow(window_); }
+
+    void pollEvents(EventSink& sink) override {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_WINDOWEVENT &&
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                updateWindowSize();
+                const Size drawable = drawableSize();
+                sink.resized(drawable.width, drawable.height);
+            } else {
+                translator_.translate(event, sink);
+            }
+        }
+    }
+
+  private:
+    void updateWindowSize() {
+        Size points;
+        SDL_GetWindowSize(window_, &points.width, &points.height);
+        translator_.setWindowSize(points);
+    }
+
+    SDL_Window* window_;
+    SDL_GLContext context_;
+    SdlEventTranslator translator_;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> createSdlWindow(const WindowOptions& options) {
+    setStartHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    requestGlesContext();
+    const Size size = chooseWindowSize(options);
+    SDL_Window* window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+        size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(1);
+    return std::make_unique<SdlWindow>(window, context);
+}
+
+}  // namespace platform
