@@ -1,0 +1,3 @@
+"""Placeholder until the scores arrive."""
+def make_music(name, ogg, work_dir):
+    raise NotImplementedError(name)
