@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace rt::automation {
+
+// Where a pointer command acts: a stage point, or the centre of a named object on the display
+// list ("btnPlay", or a path of names such as "holder/ScrollMC/painter").
+struct Target {
+    bool byName = false;
+    float x = 0;
+    float y = 0;
+    std::string path;
+};
+
+enum class CommandKind {
+    Press,
+    Move,
+    Release,
+    Tap,         // press and release at the same place
+    Back,        // the device's Back key
+    Deactivate,  // the app goes to the background
+    Activate,    // and comes back
+    WaitFrames,
+    WaitMs,
+    Screenshot,  // a PNG of what the screen shows
+    Dump,        // the display tree, the app's state and the log as JSON
+};
+
+struct Command {
+    CommandKind kind;
+    int line = 0;
+    Target target;     // pointer commands
+    int amount = 0;    // frames or milliseconds
+    std::string file;  // screenshot and dump
+};
+
+struct ParseError {
+    int line = 0;
+    std::string message;  // "line 3: expected ..."
+};
+
+// Reads a script, one command a line; '#' starts a comment. The format is in
+// docs/automation.md.
+std::variant<std::vector<Command>, ParseError> parseScript(const std::string& text);
+
+}  // namespace rt::automation

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "runtime/automation/EventLog.h"
+#include "runtime/automation/ObjectPath.h"
+#include "runtime/automation/Script.h"
+#include "runtime/automation/ScriptRunner.h"
+#include "runtime/automation/TreeDump.h"
+#include "runtime/display/Stage.h"
+#include "support/TestTimeline.h"
+
+using namespace rt::automation;
+using testing_support::box;
+
+TEST(Script, ParsesEveryCommand) {
+    auto parsed = parseScript(
+        "# a comment\n"
+        "press 10 20\n"
+        "move holder/btnPlay\n"
+        "release 10.5 20\n"
+        "tap btnPlay   # trailing comment\n"
+        "\n"
+        "back\ndeactivate\nactivate\nwait 3\nwait 4 frames\nwait 500 ms\n"
+        "screenshot out.png\ndump state.json\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed));
+    const auto& commands = std::get<std::vector<Command>>(parsed);
+    ASSERT_EQ(commands.size(), 12u);
+    EXPECT_EQ(commands[0].target.y, 20);
+    EXPECT_EQ(commands[1].target.path, "holder/btnPlay");
+    EXPECT_EQ(commands[3].line, 5);
+    EXPECT_EQ(commands[9].kind, CommandKind::WaitMs);
+    EXPECT_EQ(commands[9].amount, 500);
+    EXPECT_EQ(commands[11].file, "state.json");
+}
+
+TEST(Script, BadLinesNameTheLineAndWhatWasExpected) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* expected;
+    } cases[] = {
+        {"press 10\n", 1, "expected 'press X Y'"},
+        {"wait 1\nwait soon\n", 2, "expected 'wait N'"},
+        {"wait -3\n", 1, "whole number"},
+        {"jump 3\n", 1, "expected a command"},
+        {"back now\n", 1, "expected nothing after 'back'"},
+        {"dump\n", 1, "expected 'dump FILE'"},
+        {"tap 1 2 3\n", 1, "expected 'tap X Y'"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = parseScript(c.text);
+        ASSERT_TRUE(std::holds_alternative<ParseError>(parsed)) << c.text;
+        const auto& error = std::get<ParseError>(parsed);
+        EXPECT_EQ(error.line, c.line) << c.text;
+        EXPECT_NE(error.message.find("line " + std::to_string(c.line) + ": "), std::string::npos);
+        EXPECT_NE(error.message.find(c.expected), std::string::npos) << error.message;
+    }
+}
+
+namespace {
+
+struct FakeDriver : Driver {
+    rt::Stage theStage;
+    int frames = 0;
+    int backs = 0;
+    rt::Stage& stage() override { return theStage; }
+    void stepFrames(int n) override {
+        for (int i = 0; i < n; ++i) theStage.tickFrame();
+        frames += n;
+    }
+    int frameRate() const override { return 30; }
+    void backKey() override { ++backs; }
+    void activate() override {}
+    void deactivate() override {}
+    bool screenshot(const std::string&, std::string& error) override {
+        error = "no screen";
+        return false;
+    }
+    bool dump(const std::string&, std::string&) override { return true; }
+    bool exitRequested() const override { return false; }
+};
+
+}  // namespace
+
+TEST(ScriptRunner, TapsNamedObjectsThroughRealInput) {
+    FakeDriver driver;
+    auto holder = box("holder", 0, 0, 480, 800);
+    auto button = box("btnPlay", 200, 300, 80, 40);
+    holder->addChild(button);
+    driver.theStage.addChild(holder);
+    int clicks = 0;
+    button->addEventListener(rt::EventType::Click, [&](rt::Event&) { ++clicks; });
+    auto commands = std::get<std::vector<Command>>(
+        parseScript("tap holder/btnPlay\nwait 100 ms\nback\n"));
+    std::ostringstream errors;
+    EXPECT_EQ(runScript(driver, commands, errors), 0) << errors.str();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(driver.frames, 1 + 3);  // the tap's frame, then 100 ms at 30 per second
+    EXPECT_EQ(driver.backs, 1);
+}
+
+TEST(ScriptRunner, UnknownNamesAndFailedPicturesStopWithCodeTwo) {
+    FakeDriver driver;
+    driver.theStage.addChild(box("holder", 0, 0, 10, 10));
+    std::ostringstream errors;
+    auto commands = std::get<std::vector<Command>>(parseScript("wait 1\ntap holder/painter\n"));
+    EXPECT_EQ(runScript(driver, commands, errors), 2);
+    EXPECT_EQ(errors.str(),
+              "line 2: no object named 'painter' on the display list (searched under "
+              "stage/holder)\n");
+    errors.str("");
+    commands = std::get<std::vector<Command>>(parseScript("screenshot a.png\n"));
+    EXPECT_EQ(runScript(driver, commands, errors), 2);
+    EXPECT_EQ(errors.str(), "line 1: no screen\n");
+}
+
+TEST(TreeDump, NamesClassesFramesAndFilters) {
+    rt::Stage stage;
+    auto clip = std::make_shared<rt::MovieClip>(
+        std::make_shared<testing_support::TestTimeline>(std::vector<std::string>{"fr_a", "blank"}));
+    clip->name = "hairMC";
+    clip->className = "Hair";
+    clip->gotoAndStop("blank");
+    clip->filters.push_back(rt::BlurFilter{3, 0});
+    stage.addChild(clip);
+    auto json = dumpTree(stage);
+    EXPECT_EQ(json["type"], "Stage");
+    const auto& node = json["children"][0];
+    EXPECT_EQ(node["name"], "hairMC");
+    EXPECT_EQ(node["class"], "Hair");
+    EXPECT_EQ(node["frame"], 2);
+    EXPECT_EQ(node["label"], "blank");
+    EXPECT_EQ(node["filters"][0]["type"], "blur");
+    EXPECT_EQ(node["children"][0]["name"], "f2");
+}
+
+TEST(EventLog, RecordsWithTheFrameAndAsksProvidersAtEachDump) {
+    auto& log = EventLog::instance();
+    log.clear();
+    log.setFrame(7);
+    log.record("sound", {{"id", 3}, {"volume", 0.6}});
+    EXPECT_EQ(log.entries()[0]["kind"], "sound");
+    EXPECT_EQ(log.entries()[0]["frame"], 7);
+    int level = 1;
+    log.registerState("Game", [&] { return nlohmann::json{{"level", level}}; });
+    level = 3;
+    EXPECT_EQ(log.state()["Game"]["level"], 3);
+    log.removeState("Game");
+    EXPECT_TRUE(log.state().empty());
+    log.clear();
+}
