@@ -1,0 +1,61 @@
+"""Backdrops shared by the menus and the scenes: sky, clouds, sun, hills, rooms."""
+
+from svgkit import INK, circle, element, ellipse, flat, group, path, rect, toned
+
+SKY = "#9fdcff"
+GRASS = "#7cd35a"
+
+
+def cloud(x, y, size=1.0):
+    puffs = ((-34, 6, 22), (-10, -8, 28), (20, -2, 24), (40, 10, 16))
+    body = "".join(flat(circle(x + dx * size, y + dy * size, r * size), "#ffffff", width=0)
+                   for dx, dy, r in puffs)
+    base = flat(rect(x - 50 * size, y + 2 * size, 104 * size, 24 * size, 12 * size), "#ffffff",
+                width=0)
+    return group(body + base, opacity=0.92)
+
+
+def sun(x, y, r=34):
+    rays = ""
+    for angle in range(0, 360, 30):
+        rays += element("rect", x=-5, y=-r - 22, width=10, height=16, rx=5, fill="#ffd84a",
+                        transform=f"translate({x},{y}) rotate({angle})")
+    return rays + toned(circle(x, y, r), "#ffd84a", "#ffb020")
+
+
+def sky_and_hills(sky=SKY, grass=GRASS, horizon=600):
+    art = flat(rect(0, 0, 480, 800), sky, width=0)
+    art += cloud(90, 120, 0.9) + cloud(380, 210, 0.7) + cloud(300, 70, 0.5)
+    art += toned(path(f"M-20,{horizon + 40} Q120,{horizon - 70} 300,{horizon + 10} "
+                      f"Q420,{horizon + 40} 500,{horizon - 10} L500,820 L-20,820 Z"),
+                 "#9be07a", offset=(0, -8), light=False)
+    art += toned(path(f"M-20,{horizon + 80} Q200,{horizon} 500,{horizon + 90} L500,820 L-20,820 Z"),
+                 grass, offset=(0, -8), light=False)
+    return art
+
+
+def room(wall, floor, skirting="#ffffff", floor_top=560):
+    """An inside wall with a skirting board and a floor from `floor_top` down."""
+    art = flat(rect(0, 0, 480, 800), wall, width=0)
+    for x in range(24, 480, 48):
+        art += element("rect", x=x, y=0, width=18, height=floor_top, fill="#ffffff",
+                       fill_opacity=0.12)
+    art += toned(rect(-4, floor_top, 488, 244), floor, offset=(0, -6), light=False)
+    art += toned(rect(-4, floor_top - 16, 488, 20), skirting, offset=(0, -3), light=False)
+    return art
+
+
+def rug(cx, cy, rx, ry, colour):
+    return toned(ellipse(cx, cy, rx, ry), colour, offset=(0, -5)) + element(
+        "ellipse", cx=cx, cy=cy, rx=rx - 14, ry=ry - 9, fill="none", stroke="#ffffff",
+        stroke_width=4, stroke_dasharray="10 8", stroke_opacity=0.8)
+
+
+def window_frame(x, y, w, h, view):
+    art = toned(rect(x - 8, y - 8, w + 16, h + 16, 10), "#ffffff", "#dfe4ee", light=False)
+    art += flat(rect(x, y, w, h, 4), "#9fdcff", 2) + group(view)
+    art += flat(rect(x + w / 2 - 4, y, 8, h), "#ffffff", 2)
+    return art + flat(rect(x, y + h / 2 - 4, w, 8), "#ffffff", 2)
+
+
+__all__ = ["cloud", "sun", "sky_and_hills", "room", "rug", "window_frame", "INK"]
