@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/tween/Ease.h"
@@ -80,17 +82,22 @@ class Juggler {
     struct Tween;
 
   private:
-    Tween& add(std::weak_ptr<const void> life, DisplayObject* target, double seconds, double delay,
-               std::function<void()> onComplete);
-    void start(Tween& tween);
+    Tween& add(std::weak_ptr<const void> life, bool hasLife, DisplayObject* target, double seconds,
+               double delay, std::function<void()> onComplete);
+    void start(Tween& tween, bool overwrite);
     void overwriteOthers(const Tween& tween);
     void retire(Tween& tween);
     void finish(std::size_t index);
-    void compact();
+    void compactIfIdle();
+    template <class Visit>
+    void forEachLive(Visit visit);
 
     std::vector<Tween> tweens_;
+    // Live tweens per target, so that starting a tween looks for others to overwrite only when
+    // its target has more than one.
+    std::unordered_map<const DisplayObject*, std::uint32_t> tweensPerTarget_;
     bool paused_ = false;
-    int iterating_ = 0;  // depth of advance() and completeAll() loops running now
+    int iterating_ = 0;  // advance() and completeAll() loops running now: no compaction then
     bool needsCompact_ = false;
 };
 

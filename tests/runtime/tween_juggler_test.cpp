@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/tween/Juggler.h"
+
+using rt::Ease;
+using rt::TweenProp;
+
+namespace {
+
+std::shared_ptr<rt::Sprite> sprite() {
+    return std::make_shared<rt::Sprite>();
+}
+
+}  // namespace
+
+TEST(Juggler, TweensSeveralPropertiesAlongTheirEase) {
+    rt::Juggler juggler;
+    auto s = sprite();
+    s->y = 10;
+    juggler.to(s, 1, {{TweenProp::X, 100}, {TweenProp::Y, 30}, {TweenProp::ScaleX, 2}},
+               {.ease = Ease::Linear});
+    juggler.advance(0.25);
+    EXPECT_FLOAT_EQ(s->x, 25);
+    EXPECT_FLOAT_EQ(s->y, 15);
+    EXPECT_FLOAT_EQ(s->scaleX, 1.25f);
+    juggler.advance(0.5);
+    EXPECT_FLOAT_EQ(s->x, 75);
+    juggler.advance(0.5);  // past the end: exactly the end values
+    EXPECT_EQ(s->x, 100);
+    EXPECT_EQ(s->y, 30);
+    EXPECT_EQ(s->scaleX, 2);
+    EXPECT_EQ(juggler.size(), 0u);
+}
+
+TEST(Juggler, WithoutANamedEaseItEasesQuadOut) {
+    rt::Juggler juggler;
+    auto s = sprite();
+    juggler.to(s, 2, {{TweenProp::X, 100}});
+    juggler.advance(1);
+    EXPECT_FLOAT_EQ(s->x, 75);
+}
+
+TEST(Juggler, RotationRunsToItsTargetThroughTheKeptRange) {
+    rt::Juggler juggler;
+    auto s = sprite();
+    s->setRotation(170);
+    // From the held 170 to -(-700): the tween runs over the raw numbers, the object keeps
+    // each value within -180..180.
+    juggler.to(s, 1, {{TweenProp::Rotation, 700}}, {.ease = Ease::Linear});
+    juggler.advance(0.5);
+    EXPECT_NEAR(s->rotation(), 75, 1e-3);  // 435 kept as 75
+    juggler.advance(0.5);
+    EXPECT_NEAR(s->rotation(), -20, 1e-3);  // 700 kept as -20
+}
+
+TEST(Juggler, BlurAmountsTween) {
+    rt::Juggler juggler;
+    auto s = sprite();
+    s->filters = {rt::BlurFilter{20, 12}};
+    juggler.to(s, 0.5, {{TweenProp::BlurX, 0}, {TweenProp::BlurY, 0}, {TweenProp::X, 38}},
+               {.ease = Ease::QuintOut});
+    juggler.advance(0.25);
+    EXPECT_GT(s->blurX(), 0);
+    EXPECT_LT(s->blurX(), 20);
+    juggler.advance(0.25);
+    EXPECT_EQ(s->blurX(), 0);
+    EXPECT_EQ(s->blurY(), 0);
+}
+
+TEST(Juggler, ADelayWaitsAndTheStartIsReadWhenItEnds) {
+    rt::Juggler juggler;
+    auto s = sprite();
+    juggler.to(s, 1, {{TweenProp::X, 100}}, {.ease = Ease::Linear, .delay = 0.5});
+    juggler.advance(0.4);
+    EXPECT_EQ(s->x, 0);
+    s->x = 50;             // moved while the tween still waits
+    juggler.advance(0.2);  // 0.1 s into the tween
+    EXPECT_FLOAT_EQ(s->x, 55);
+}
+
+TEST(Juggler, CompletionStepsRunOnceAndChainTheNextTween) {
+    rt::Juggler juggler;
+    auto s = sprite();
+    std::vector<std::string> log;
+    juggler.to(s, 0.5, {{TweenProp::X, 10}}, {.onComplete = [&] {
+                   log.push_back("x");
+                   juggler.to(s, 1, {{TweenProp::Y, 100}},
+                              {.ease = Ease::Linear, .onComplete = [&] { log.push_back("y"); }});
+               }});
+    juggler.to(s, 0.2, {{TweenProp::ScaleY, 3}}, {.onComplete = [&] { log.push_back("scale"); }});
+    juggler.advance(0.6);
+    EXPECT_EQ(log, (std::vector<std::string>{"x", "scale"}));  // in the order they were made
+    EXPECT_EQ(s->y, 0);  // the chained tween starts with the next frame
+    juggler.advance(0.5);
+    EXPECT_FLOAT_EQ(s->y, 50);
+    juggler.advance(10);
+    EXPECT_EQ(log, (std::vector<std::string>{"x", "scale", "y"}));
+}
+
+TEST(Juggler, KillTweensOfStopsThatObjectWhereItIs) {
+    rt::Juggler juggler;
+    auto a = sprite(), b = sprite();
+    bool aDone = false, bDone = false;
+    juggler.to(a, 1, {{TweenProp::X, 100}},
+               {.ease = Ease::Linear, .onComplete = [&] { aDone = true; }});
+    juggler.to(a, 1, {{TweenProp::Y, 100}}, {.delay = 2});  // waiting tweens go too
+    juggler.to(b, 1, {{TweenProp::X, 100}}, {.onComplete = [&] { bDone = true; }});
+    juggler.advance(0.5);
+    juggler.killTweensOf(*a);
+    juggler.advance(5);
+    EXPECT_FLOAT_EQ(a->x, 50);
+    EXPECT_EQ(a->y, 0);
+    EXPECT_FALSE(aDone);
+    EXPECT_TRUE(bDone);
+    EXPECT_EQ(b->x, 100);
+}
+
+TEST(Juggler, PauseHoldsEveryTweenAndCallUntilResumed) {
+    rt::Juggler juggler;
+    auto s = sprite();
+    int calls = 0;
+    juggler.to(s, 1, {{TweenProp::X, 100}}, {.ease = Ease::Linear});
+    juggler.delayedCall(0.5, [&] { ++calls; });
+    juggler.advance(0.25);
+    juggler.pauseAll();
+    EXPECT_TRUE(juggler.paused());
+    juggler.advance(10);
+    EXPECT_FLOAT_EQ(s->x, 25);
+    EXPECT_EQ(calls, 0);
+    juggler.resumeAll();
+    juggler.advance(0.25);
+    EXPECT_FLOAT_EQ(s->x, 50);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Juggler, CompleteAllEndsEverythingAndLetsNewTweensRun) {
+    rt::Juggler juggler;
+    auto s = sprite(), t = sprite();
+    std::vector<std::string> log;
+    juggler.to(s, 1, {{TweenProp::X, 100}}, {.onComplete = [&] {
+                   log.push_back("slide");
+                   // made by a completion step during completeAll: stays and runs normally
+                   juggler.to(s, 1, {{TweenProp::Y, 40}},
+                              {.ease = Ease::Linear, .onComplete = [&] { log.push_back("y"); }});
+               }});
+    juggler.to(t, 1, {{TweenProp::AutoAlpha, 0}}, {.delay = 3});  // still waiting
+    juggler.delayedCall(5, [&] { log.push_back("call"); });
+    juggler.advance(0.1);
+
+    juggler.completeAll();
+    EXPECT_EQ(s->x, 100);
+    EXPECT_EQ(t->alpha, 0);
+    EXPECT_FALSE(t->visible);
+    EXPECT_EQ(log, (std::vector<std::string>{"slide", "call"}));
+    EXPECT_EQ(s->y, 0);
+    EXPECT_EQ(juggler.size(), 1u);
+
+    juggler.advance(0.5);
+    EXPECT_FLOAT_EQ(s->y, 20);
+    juggler.advance(0.5);
+    EXPECT_EQ(log, (std::vector<std::string>{"slide", "call", "y"}));
+}
+
+TEST(Juggler, KillAllDropsTweensAndCallsWithoutRunningThem) {
+    rt::Juggler juggler;
+    auto s = sprite();
+    bool ran = false;
+    juggler.to(s, 1, {{TweenProp::X, 100}},
+               {.ease = Ease::Linear, .onComplete = [&] { ran = true; }});
+    juggler.delayedCall(0.6, [&] { ran = true; });
+    juggler.advance(0.5);
+    juggler.killAll();
+    juggler.advance(1);
+    EXPECT_FLOAT_EQ(s->x, 50);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(juggler.size(), 0u);
+}
+
+TEST(Juggler, AutoAlphaShowsAsItStartsAndHidesAtZero) {
+    rt::Juggler juggler;
+    auto in = sprite(), out = sprite(), plain = sprite();
+    in->alpha = 0;
+    in->visible = false;
+    juggler.to(in, 0.3, {{TweenProp::AutoAlpha, 1}}, {.delay = 0.2});
+    juggler.to(out, 1, {{TweenProp::AutoAlpha, 0}});
+    juggler.to(plain, 1, {{TweenProp::Alpha, 0}});
+
+    juggler.advance(0.1);
+    EXPECT_FALSE(in->visible);  // still waiting for its delay
+    juggler.advance(0.1);
+    EXPECT_TRUE(in->visible);  // starts, and shows at once
+    EXPECT_TRUE(out->visible);
+    juggler.advance(1);
+    EXPECT_EQ(in->alpha, 1);
+    EXPECT_EQ(out->alpha, 0);
+    EXPECT_FALSE(out->visible);
+    EXPECT_EQ(plain->alpha, 0);
+    EXPECT_TRUE(plain->visible);  // plain alpha never hides
+}
+
+TEST(Juggler, ATweenWhoseTargetIsGoneEndsSilently) {
+    rt::Juggler juggler;
+    auto s = sprite();
+    bool done = false;
+    juggler.to(s, 1, {{TweenProp::X, 100}}, {.onComplete = [&] { done = true; }});
+    juggler.advance(0.5);
+    s.reset();
+    juggler.advance(1);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(juggler.size(), 0u);
+
+    auto other = sprite();
+    juggler.to(other, 1, {{TweenProp::X, 100}}, {.onComplete = [&] { done = true; }});
+    other.reset();
+    juggler.completeAll();
+    EXPECT_FALSE(done);
+}
+
+TEST(Juggler, DelayedCallsRunOnTimeUnlessTheirOwnerIsGone) {
+    rt::Juggler juggler;
+    auto owner = sprite();
+    std::vector<std::string> log;
+    juggler.delayedCall(0.5, [&] { log.push_back("free"); });
+    juggler.delayedCall(0.5, owner, [&] { log.push_back("owned"); });
+    auto gone = sprite();
+    juggler.delayedCall(0.5, gone, [&] { log.push_back("gone"); });
+    gone.reset();
+    juggler.advance(0.4);
+    EXPECT_TRUE(log.empty());
+    juggler.advance(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"free", "owned"}));
+}
+
+TEST(Juggler, ANewTweenTakesOverTheSharedProperties) {
+    rt::Juggler juggler;
+    auto s = sprite();
+    bool firstDone = false, soleDone = false;
+    juggler.to(s, 1, {{TweenProp::X, 100}, {TweenProp::Y, 100}},
+               {.ease = Ease::Linear, .onComplete = [&] { firstDone = true; }});
+    juggler.to(s, 1, {{TweenProp::ScaleX, 3}},
+               {.ease = Ease::Linear, .onComplete = [&] { soleDone = true; }});
+    juggler.advance(0.5);
+    // Starts after its delay, then owns x and scaleX: the first tween keeps y only, and the
+    // scale tween, left with nothing, ends without its step.
+    juggler.to(s, 1, {{TweenProp::X, -100}, {TweenProp::ScaleX, 1}},
+               {.ease = Ease::Linear, .delay = 0.25});
+    juggler.advance(0.25);
+    EXPECT_FLOAT_EQ(s->x, 75);  // the delay leaves the first tween alone
+    juggler.advance(0.25);
+    EXPECT_FLOAT_EQ(s->y, 100);
+    EXPECT_TRUE(firstDone);
+    EXPECT_FALSE(soleDone);
+    EXPECT_FLOAT_EQ(s->x, 75 - 175 * 0.25f);
+    juggler.advance(1);
+    EXPECT_EQ(s->x, -100);
+    EXPECT_EQ(s->scaleX, 1);
+}
+
+TEST(Juggler, CompletionStepsMayKillAndAddTweensSafely) {
+    rt::Juggler juggler;
+    auto a = sprite(), b = sprite(), c = sprite();
+    bool bDone = false;
+    juggler.to(a, 0.5, {{TweenProp::X, 10}}, {.onComplete = [&] {
+                   juggler.killTweensOf(*b);  // b would end in this same frame
+                   for (int i = 0; i < 100; ++i)
+                       juggler.to(c, 1, {{TweenProp::Y, double(i)}});
+                   juggler.killTweensOf(*a);
+               }});
+    juggler.to(b, 0.5, {{TweenProp::X, 10}}, {.onComplete = [&] { bDone = true; }});
+    juggler.advance(1);
+    EXPECT_FALSE(bDone);
+    EXPECT_EQ(juggler.size(), 100u);
+    juggler.advance(0.5);
+    EXPECT_EQ(juggler.size(), 1u);  // the last of the 100 took y over from the others
+    juggler.advance(1);
+    EXPECT_EQ(c->y, 99);
+}
+
+TEST(Juggler, AThrowIsATweenThatStopsWhenKilled) {
+    rt::Juggler juggler;
+    auto strip = sprite();
+    strip->x = -300;
+    bool done = false;
+    const rt::ThrowVars vars{.velocity = -800,
+                             .min = -1000,
+                             .max = 0,
+                             .resistance = 300,
+                             .minDuration = 0.01,
+                             .maxDuration = 10,
+                             .overshootTolerance = 0.01};
+    juggler.throwProp(strip, TweenProp::X, vars, [&] { done = true; });
+    juggler.advance(0.01);
+    // It leaves at about the release velocity (GreenSock's 5 % checkpoint makes it a bit more).
+    const float speed = (strip->x + 300) / 0.01f;
+    EXPECT_LT(speed, -800 * 0.95f);
+    EXPECT_GT(speed, -800 * 1.2f);
+    juggler.advance(0.5);
+    const float held = strip->x;
+    juggler.killTweensOf(*strip);
+    juggler.advance(5);
+    EXPECT_EQ(strip->x, held);
+    EXPECT_FALSE(done);
+
+    juggler.throwProp(strip, TweenProp::X, vars, [&] { done = true; });
+    juggler.advance(20);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(strip->x, float(rt::planThrow(held, vars).end));
+    EXPECT_GE(strip->x, -1000);
+    EXPECT_LE(strip->x, 0);
+}
