@@ -1,0 +1,192 @@
+#include "runtime/render/Batcher.h"
+
+#include <cstddef>
+
+namespace rt::render {
+namespace {
+
+constexpr std::size_t kMaxVertices = 65535;  // 16-bit indices, as WebGL 1 guarantees
+
+constexpr UnitColorMatrix kIdentity{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+
+void uploadColorMatrix(const ShaderProgram& program, const UnitColorMatrix& m) {
+    // GLSL matrices are column-major: column k holds the factors of input channel k.
+    float columns[16];
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            columns[col * 4 + row] = m[row * 5 + col];
+    glUniformMatrix4fv(program.colorMatrix(), 1, GL_FALSE, columns);
+    glUniform4f(program.colorOffset(), m[4], m[9], m[14], m[19]);
+}
+
+}  // namespace
+
+Batcher::Batcher() {
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+    restoreState();
+}
+
+Batcher::~Batcher() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteTextures(1, &whiteTexture_);
+}
+
+void Batcher::restoreState() {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(kAttribPosition);
+    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(kAttribUV);
+    glVertexAttribPointer(kAttribUV, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(kAttribMultiplier);
+    glVertexAttribPointer(kAttribMultiplier, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, multiplier)));
+    glEnableVertexAttribArray(kAttribOffset);
+    glVertexAttribPointer(kAttribOffset, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, offset)));
+    // Every picture is premultiplied.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    boundProgram_ = 0;
+    glUseProgram(0);
+    matrixUploaded_ = false;
+    ++projectionSerial_;
+}
+
+bool Batcher::compatible(const BatchState& s) const {
+    if (s.program != state_.program || s.matrix != state_.matrix) return false;
+    if (s.texture == 0 || state_.texture == 0) return true;
+    return s.texture == state_.texture && s.smooth == state_.smooth;
+}
+
+void Batcher::add(const BatchState& state, std::span<const Vertex> vertices,
+                  std::span<const std::uint16_t> indices) {
+    if (vertices.empty() || indices.empty()) return;
+    prepare(state, vertices.size());
+    auto first = static_cast<std::uint16_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    for (std::uint16_t index : indices)
+        indices_.push_back(static_cast<std::uint16_t>(first + index));
+}
+
+void Batcher::prepare(const BatchState& state, std::size_t vertexCount) {
+    if (!vertices_.empty() && (!compatible(state) || vertices_.size() + vertexCount > kMaxVertices))
+        flush();
+    if (vertices_.empty()) {
+        state_ = state;
+    } else if (state_.texture == 0) {
+        state_.texture = state.texture;
+        state_.smooth = state.smooth;
+    }
+}
+
+void Batcher::addMesh(const BatchState& state, std::span<const Point> positions,
+                      std::span<const std::uint32_t> indices, const Matrix& m,
+                      const ChannelTransform& color) {
+    if (positions.empty() || indices.empty()) return;
+    auto vertex = [&](Point local) {
+        Point p = m.apply(local);
+        return Vertex{p.x, p.y, kSolidU, 0, color.multiplier, color.offset};
+    };
+    if (positions.size() > kMaxVertices) {
+        // Too many corners for 16-bit indices: one triangle at a time.
+        static constexpr std::uint16_t kTriangle[3] = {0, 1, 2};
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            Vertex corners[3] = {vertex(positions[indices[t]]), vertex(positions[indices[t + 1]]),
+                                 vertex(positions[indices[t + 2]])};
+            add(state, corners, kTriangle);
+        }
+        return;
+    }
+    prepare(state, positions.size());
+    auto first = static_cast<std::uint32_t>(vertices_.size());
+    for (Point p : positions)
+        vertices_.push_back(vertex(p));
+    for (std::uint32_t index : indices)
+        indices_.push_back(static_cast<std::uint16_t>(first + index));
+}
+
+void Batcher::addQuad(const BatchState& state, const std::array<Vertex, 4>& corners) {
+    static constexpr std::uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    add(state, corners, kQuad);
+}
+
+void Batcher::useProgram(const ShaderProgram& program) {
+    if (boundProgram_ != program.id()) {
+        glUseProgram(program.id());
+        boundProgram_ = program.id();
+    }
+    if (program.projectionSerial != projectionSerial_) {
+        glUniform4f(program.projection(), projection_[0], projection_[1], projection_[2],
+                    projection_[3]);
+        program.projectionSerial = projectionSerial_;
+    }
+}
+
+void Batcher::bindTexture(GLuint texture, bool smooth) {
+    // Always bound: uploads in the texture cache bind textures of their own.
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : whiteTexture_);
+    if (texture) {
+        GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+}
+
+void Batcher::flush() {
+    if (vertices_.empty()) return;
+    const ShaderProgram& program = *state_.program;
+    useProgram(program);
+    if (program.colorMatrix() >= 0) {
+        if (!matrixUploaded_ || uploadedMatrix_ != state_.matrix) {
+            uploadColorMatrix(program, state_.matrix ? *state_.matrix : kIdentity);
+            uploadedMatrix_ = state_.matrix;
+            matrixUploaded_ = true;
+        }
+    }
+    bindTexture(state_.texture, state_.smooth);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Batcher::setProjection(int width, int height, bool flipY) {
+    flush();
+    float sy = 2.0f / static_cast<float>(height);
+    projection_ = {2.0f / static_cast<float>(width), flipY ? -sy : sy, -1.0f, flipY ? 1.0f : -1.0f};
+    ++projectionSerial_;
+}
+
+std::array<Vertex, 4> quadVertices(const Matrix& m, const Rect& r, float u0, float v0, float u1,
+                                   float v1, const ChannelTransform& color) {
+    auto corner = [&](float x, float y, float u, float v) {
+        Point p = m.apply({x, y});
+        return Vertex{p.x, p.y, u, v, color.multiplier, color.offset};
+    };
+    return {corner(r.x, r.y, u0, v0), corner(r.right(), r.y, u1, v0),
+            corner(r.right(), r.bottom(), u1, v1), corner(r.x, r.bottom(), u0, v1)};
+}
+
+}  // namespace rt::render

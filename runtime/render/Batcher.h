@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "runtime/geom/Geometry.h"
+#include "runtime/render/ColorState.h"
+#include "runtime/render/GL.h"
+#include "runtime/render/ShaderProgram.h"
+
+namespace rt::render {
+
+// One corner of a triangle, in target pixels. `u` below -0.5 marks a solid-colour vertex.
+struct Vertex {
+    float x, y, u, v;
+    std::array<float, 4> multiplier;
+    std::array<float, 4> offset;
+};
+
+constexpr float kSolidU = -1.0f;
+
+// What a run of triangles needs from GL. Texture 0 means solid colour only, which joins a
+// batch of any texture.
+struct BatchState {
+    const ShaderProgram* program = nullptr;
+    GLuint texture = 0;
+    bool smooth = true;
+    std::optional<UnitColorMatrix> matrix;
+};
+
+// Gathers triangles that share a state into one dynamic vertex buffer and draws each run with
+// one call. It also owns the few pieces of GL state the runtime changes, so it can skip the
+// calls that would change nothing.
+class Batcher {
+  public:
+    Batcher();
+    ~Batcher();
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
+
+    // Adds triangles; `indices` count from the first of `vertices`. Flushes first when the
+    // state differs from the batch's or the batch is full.
+    void add(const BatchState& state, std::span<const Vertex> vertices,
+             std::span<const std::uint16_t> indices);
+    void addQuad(const BatchState& state, const std::array<Vertex, 4>& corners);
+    // Adds solid triangles given in some object's space, mapped to target pixels by
+    // `toTarget`, every vertex with the colour `color`.
+    void addMesh(const BatchState& state, std::span<const Point> positions,
+                 std::span<const std::uint32_t> indices, const Matrix& toTarget,
+                 const ChannelTransform& color);
+    void flush();
+
+    // Flushes, then maps target pixels of a `width` x `height` target to clip space; `flipY`
+    // for the window, whose rows GL counts from the bottom.
+    void setProjection(int width, int height, bool flipY);
+    // Makes `program` current (uniforms may then be set on it).
+    void useProgram(const ShaderProgram& program);
+    // Binds the buffers and sets the vertex layout and blending again, after code outside
+    // the renderer may have changed GL state.
+    void restoreState();
+
+    int drawCalls() const { return drawCalls_; }
+    void resetDrawCalls() { drawCalls_ = 0; }
+
+  private:
+    bool compatible(const BatchState& state) const;
+    // Flushes when needed so that `vertexCount` more vertices in `state` fit the batch.
+    void prepare(const BatchState& state, std::size_t vertexCount);
+    void bindTexture(GLuint texture, bool smooth);
+
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    BatchState state_;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    GLuint whiteTexture_ = 0;
+    GLuint boundProgram_ = 0;
+    std::array<float, 4> projection_{1, 1, 0, 0};
+    unsigned projectionSerial_ = 1;
+    std::optional<UnitColorMatrix> uploadedMatrix_;
+    bool matrixUploaded_ = false;
+    int drawCalls_ = 0;
+};
+
+}  // namespace rt::render
+
+namespace rt::render {
+
+// The four corners of `local` (a rectangle of the object's own space) through `toTarget`,
+// with texture coordinates from (u0, v0) at the top left to (u1, v1) at the bottom right.
+std::array<Vertex, 4> quadVertices(const Matrix& toTarget, const Rect& local, float u0, float v0,
+                                   float u1, float v1, const ChannelTransform& color);
+
+}  // namespace rt::render

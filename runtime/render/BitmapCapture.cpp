@@ -1,0 +1,84 @@
+// Renderer::drawToBitmap: a subtree drawn into a bitmap, supersampled and scaled down.
+#include <algorithm>
+#include <vector>
+
+#include "runtime/render/BlurPass.h"
+#include "runtime/render/RenderContext.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/SceneDrawer.h"
+
+namespace rt {
+namespace {
+
+using render::Framebuffer;
+using render::RenderContext;
+
+Rect wholeOf(int width, int height) {
+    return {0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
+
+// Halves `from` (a `width` x `height` picture) until it is `finalWidth` wide: one linear
+// sample in the middle of each 2 x 2 block is exactly their average, so each halving is a box
+// filter. Gives the framebuffer that holds the result; `from` goes back to the pool.
+Framebuffer* halveDown(RenderContext& c, Framebuffer* from, int width, int height, int finalWidth) {
+    while (width > finalWidth) {
+        int w = width / 2, h = height / 2;
+        Framebuffer* to = c.framebuffers.acquire(w, h);
+        if (!to) break;
+        c.targets.push({to->id, to->width, to->height, false, {}}, 0);
+        render::drawFramebuffer(c, *from, width, height, wholeOf(w, h));
+        c.targets.pop();
+        c.framebuffers.release(from);
+        from = to;
+        width = w;
+        height = h;
+    }
+    return from;
+}
+
+}  // namespace
+
+void Renderer::drawToBitmap(const DisplayObject& subtree, BitmapData& target,
+                            const Matrix& transform, int supersample) {
+    RenderContext& c = *context_;
+    const int width = target.width(), height = target.height();
+    if (width <= 0 || height <= 0) return;
+    int scale = supersample >= 4 ? 4 : supersample >= 2 ? 2 : 1;
+    while (scale > 1 && std::max(width, height) * scale > c.framebuffers.maxSize())
+        scale /= 2;
+    c.batcher.restoreState();
+    c.batcher.resetDrawCalls();
+    c.batcher.flush();
+    Framebuffer* big = c.framebuffers.acquire(width * scale, height * scale);
+    if (!big) return;
+
+    const Matrix view =
+        Matrix{static_cast<float>(scale), 0, 0, static_cast<float>(scale), 0, 0} * transform;
+    c.targets.push({big->id, big->width, big->height, false, view}, 0);
+    // What the bitmap holds stays under the drawing: blown up without smoothing, so that the
+    // box filter gives back exactly the pixels the drawing leaves alone.
+    GLuint old = c.textures.textureFor(target.source());
+    if (old) {
+        render::BatchState state{&c.shaders.sprite, old, false, std::nullopt};
+        c.batcher.addQuad(state, render::quadVertices({}, wholeOf(width * scale, height * scale), 0,
+                                                      0, 1, 1, {}));
+    }
+    render::SceneDrawer drawer(c, subtree);
+    drawer.drawContent(subtree, view, {});
+    c.targets.pop();
+
+    Framebuffer* result = halveDown(c, big, width * scale, height * scale, width);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, result->id);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    c.framebuffers.release(result);
+    if (!target.transparent())
+        for (std::size_t i = 3; i < pixels.size(); i += 4)
+            pixels[i] = 255;
+    target.setPixels(pixels.data());
+    drawCalls_ = c.batcher.drawCalls();
+}
+
+}  // namespace rt

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/render/RenderContext.h"
+
+namespace rt::render {
+
+// Draws the top-left `width` x `height` pixels of `source` onto the current target at `dest`
+// (target pixels), with `taps` samples `step` texels apart (1 tap: a plain copy).
+void drawFramebuffer(RenderContext& context, const Framebuffer& source, int width, int height,
+                     const Rect& dest, float taps = 1, Point step = {});
+
+// Blurs the top-left `width` x `height` pixels of `content` in place with a box `blurX` by
+// `blurY` pixels wide, horizontally, then vertically. The pixels around them must be clear.
+void blurFramebuffer(RenderContext& context, Framebuffer& content, int width, int height,
+                     float blurX, float blurY);
+
+}  // namespace rt::render

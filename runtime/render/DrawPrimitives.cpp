@@ -1,0 +1,76 @@
+#include "runtime/render/DrawPrimitives.h"
+
+#include <cmath>
+
+namespace rt::render {
+namespace {
+
+BatchState stateFor(RenderContext& context, GLuint texture, bool smooth, const ColorState& color,
+                    bool asMask) {
+    if (asMask) return {&context.shaders.mask, texture, smooth, std::nullopt};
+    return {&context.shaders.sprite, texture, smooth, color.matrix};
+}
+
+void drawPicture(RenderContext& context, const std::shared_ptr<TextureSource>& page,
+                 const Rect& frame, float u0, float v0, float u1, float v1, bool smooth,
+                 const Matrix& toTarget, const ColorState& color, bool asMask) {
+    GLuint texture = context.textures.textureFor(page);
+    if (!texture || frame.empty()) return;
+    context.batcher.addQuad(stateFor(context, texture, smooth, color, asMask),
+                            quadVertices(toTarget, frame, u0, v0, u1, v1, color.vertex));
+}
+
+}  // namespace
+
+void drawImage(RenderContext& context, const Image& image, const Matrix& toTarget,
+               const ColorState& color, bool asMask) {
+    const auto& region = image.region();
+    if (!region || !region->page) return;
+    drawPicture(context, region->page, region->frame, region->u0, region->v0, region->u1,
+                region->v1, region->page->smoothing, toTarget, color, asMask);
+}
+
+void drawBitmap(RenderContext& context, const Bitmap& bitmap, const Matrix& toTarget,
+                const ColorState& color, bool asMask) {
+    if (!bitmap.bitmapData) return;
+    const auto& source = bitmap.bitmapData->source();
+    Rect frame{0, 0, static_cast<float>(source->width), static_cast<float>(source->height)};
+    drawPicture(context, source, frame, 0, 0, 1, 1, bitmap.smoothing, toTarget, color, asMask);
+}
+
+void drawShape(RenderContext& context, const Shape& shape, const Matrix& toTarget,
+               const ColorState& color, bool asMask) {
+    for (const MeshPiece& piece : context.meshes.meshFor(shape)) {
+        ChannelTransform paint{{static_cast<float>((piece.color >> 16) & 0xFF) / 255.0f,
+                                static_cast<float>((piece.color >> 8) & 0xFF) / 255.0f,
+                                static_cast<float>(piece.color & 0xFF) / 255.0f, piece.alpha},
+                               {0, 0, 0, 0}};
+        context.batcher.addMesh(stateFor(context, 0, true, color, asMask), piece.positions,
+                                piece.indices, toTarget, color.vertex.after(paint));
+    }
+}
+
+std::optional<PixelRect> axisAlignedRect(const DisplayObject& mask, const Matrix& m) {
+    const auto* shape = dynamic_cast<const Shape*>(&mask);
+    if (!shape || m.b != 0 || m.c != 0) return std::nullopt;
+    const auto& items = shape->graphics.items();
+    if (items.size() != 1 || !items[0].isFill || items[0].fill.contours.size() != 1)
+        return std::nullopt;
+    std::vector<Point> corners = items[0].fill.contours[0];
+    if (corners.size() == 5 && corners[4].x == corners[0].x && corners[4].y == corners[0].y)
+        corners.pop_back();
+    if (corners.size() != 4) return std::nullopt;
+    // Each side runs straight across or straight down.
+    for (std::size_t k = 0; k < 4; ++k) {
+        Point a = corners[k], b = corners[(k + 1) % 4];
+        if (a.x != b.x && a.y != b.y) return std::nullopt;
+    }
+    Rect local = shape->graphics.bounds();
+    if (local.empty()) return std::nullopt;
+    Rect r = m.transformRect(local);
+    int left = static_cast<int>(std::lround(r.x)), top = static_cast<int>(std::lround(r.y));
+    return PixelRect{left, top, static_cast<int>(std::lround(r.right())) - left,
+                     static_cast<int>(std::lround(r.bottom())) - top};
+}
+
+}  // namespace rt::render

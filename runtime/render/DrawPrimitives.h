@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Shape.h"
+#include "runtime/render/ColorState.h"
+#include "runtime/render/RenderContext.h"
+
+namespace rt::render {
+
+// The drawing of one object's own content into the batcher. With `asMask` the content goes
+// through the mask program, which only marks the stencil where the content is solid.
+void drawImage(RenderContext& context, const Image& image, const Matrix& toTarget,
+               const ColorState& color, bool asMask);
+void drawBitmap(RenderContext& context, const Bitmap& bitmap, const Matrix& toTarget,
+                const ColorState& color, bool asMask);
+void drawShape(RenderContext& context, const Shape& shape, const Matrix& toTarget,
+               const ColorState& color, bool asMask);
+
+// The target pixels a mask covers when it is one filled, axis-aligned rectangle that stays
+// axis-aligned on the target (so a scissor can stand in for the stencil).
+std::optional<PixelRect> axisAlignedRect(const DisplayObject& mask, const Matrix& toTarget);
+
+}  // namespace rt::render

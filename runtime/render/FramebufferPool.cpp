@@ -1,0 +1,105 @@
+#include "runtime/render/FramebufferPool.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rt::render {
+namespace {
+
+constexpr std::size_t kMaxFree = 6;
+
+int roundUp(int size) {
+    return (size + 63) / 64 * 64;
+}
+
+void destroy(Framebuffer& fb) {
+    glDeleteFramebuffers(1, &fb.id);
+    glDeleteTextures(1, &fb.texture);
+    glDeleteRenderbuffers(1, &fb.stencil);
+}
+
+}  // namespace
+
+FramebufferPool::FramebufferPool() {
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    packedDepthStencil_ = extensions && std::strstr(extensions, "GL_OES_packed_depth_stencil");
+    GLint textureMax = 0, renderbufferMax = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureMax);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbufferMax);
+    maxSize_ = std::min(textureMax, renderbufferMax);
+}
+
+FramebufferPool::~FramebufferPool() {
+    for (auto& fb : all_)
+        destroy(*fb);
+}
+
+Framebuffer* FramebufferPool::acquire(int width, int height) {
+    if (width <= 0 || height <= 0 || width > maxSize_ || height > maxSize_) return nullptr;
+    // The smallest free one that fits.
+    auto best = free_.end();
+    for (auto it = free_.begin(); it != free_.end(); ++it) {
+        if ((*it)->width < width || (*it)->height < height) continue;
+        if (best == free_.end() || (*it)->width * (*it)->height < (*best)->width * (*best)->height)
+            best = it;
+    }
+    if (best != free_.end()) {
+        Framebuffer* fb = *best;
+        free_.erase(best);
+        return fb;
+    }
+    return create(std::min(roundUp(width), maxSize_), std::min(roundUp(height), maxSize_));
+}
+
+void FramebufferPool::release(Framebuffer* framebuffer) {
+    if (!framebuffer) return;
+    free_.push_back(framebuffer);
+    if (free_.size() <= kMaxFree) return;
+    // Let the largest idle one go.
+    auto largest = std::max_element(free_.begin(), free_.end(), [](auto* l, auto* r) {
+        return l->width * l->height < r->width * r->height;
+    });
+    Framebuffer* gone = *largest;
+    free_.erase(largest);
+    destroy(*gone);
+    all_.erase(std::find_if(all_.begin(), all_.end(), [&](auto& fb) { return fb.get() == gone; }));
+}
+
+Framebuffer* FramebufferPool::create(int width, int height) {
+    auto fb = std::make_unique<Framebuffer>();
+    fb->width = width;
+    fb->height = height;
+    glGenTextures(1, &fb->texture);
+    glBindTexture(GL_TEXTURE_2D, fb->texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenRenderbuffers(1, &fb->stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, fb->stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER,
+                          packedDepthStencil_ ? GL_DEPTH24_STENCIL8_OES : GL_STENCIL_INDEX8, width,
+                          height);
+    // Made between draws: whatever framebuffer was bound stays bound afterwards.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &fb->id);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb->id);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fb->texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, fb->stencil);
+    if (packedDepthStencil_)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  fb->stencil);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!complete) {
+        destroy(*fb);
+        return nullptr;
+    }
+    all_.push_back(std::move(fb));
+    return all_.back().get();
+}
+
+}  // namespace rt::render

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "runtime/render/GL.h"
+
+namespace rt::render {
+
+// An offscreen picture to draw into: a colour texture and a stencil buffer for masks.
+struct Framebuffer {
+    GLuint id = 0;
+    GLuint texture = 0;
+    GLuint stencil = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Offscreen framebuffers for blurs, downsampling and pictures drawn into bitmaps, kept for
+// reuse. A framebuffer handed out may be larger than asked for.
+class FramebufferPool {
+  public:
+    FramebufferPool();
+    ~FramebufferPool();
+    FramebufferPool(const FramebufferPool&) = delete;
+    FramebufferPool& operator=(const FramebufferPool&) = delete;
+
+    // Null when GL cannot make one that large.
+    Framebuffer* acquire(int width, int height);
+    void release(Framebuffer* framebuffer);
+    int maxSize() const { return maxSize_; }
+
+  private:
+    Framebuffer* create(int width, int height);
+
+    std::vector<std::unique_ptr<Framebuffer>> all_;
+    std::vector<Framebuffer*> free_;
+    bool packedDepthStencil_ = false;
+    int maxSize_ = 0;
+};
+
+}  // namespace rt::render

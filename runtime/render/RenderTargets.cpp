@@ -1,0 +1,109 @@
+#include "runtime/render/RenderTargets.h"
+
+#include <algorithm>
+
+namespace rt::render {
+
+PixelRect PixelRect::intersected(const PixelRect& o) const {
+    int left = std::max(x, o.x), top = std::max(y, o.y);
+    int right = std::min(x + width, o.x + o.width), bottom = std::min(y + height, o.y + o.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+void RenderTargets::push(const RenderTarget& target, std::uint32_t clearArgb) {
+    batcher_.flush();
+    stack_.push_back({target, {}, 0});
+    bind(stack_.back());
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    float a = static_cast<float>(clearArgb >> 24) / 255.0f;
+    auto channel = [&](int shift) {
+        return static_cast<float>((clearArgb >> shift) & 0xFF) / 255.0f * a;
+    };
+    glClearColor(channel(16), channel(8), channel(0), a);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void RenderTargets::pop() {
+    batcher_.flush();
+    stack_.pop_back();
+    if (stack_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    bind(stack_.back());
+    applyClipping(stack_.back());
+}
+
+void RenderTargets::bind(const Level& level) {
+    glBindFramebuffer(GL_FRAMEBUFFER, level.target.framebuffer);
+    glViewport(0, 0, level.target.width, level.target.height);
+    batcher_.setProjection(level.target.width, level.target.height, level.target.flipY);
+}
+
+void RenderTargets::applyClipping(const Level& level) {
+    if (level.scissors.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        const PixelRect& r = level.scissors.back();
+        int y = level.target.flipY ? level.target.height - (r.y + r.height) : r.y;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x, y, r.width, r.height);
+    }
+    if (level.stencilDepth == 0) {
+        glDisable(GL_STENCIL_TEST);
+    } else {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, level.stencilDepth, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+}
+
+void RenderTargets::pushScissor(const PixelRect& rect) {
+    batcher_.flush();
+    Level& level = stack_.back();
+    PixelRect clipped = level.scissors.empty() ? rect : level.scissors.back().intersected(rect);
+    level.scissors.push_back(clipped.empty() ? PixelRect{} : clipped);
+    applyClipping(level);
+}
+
+void RenderTargets::popScissor() {
+    batcher_.flush();
+    Level& level = stack_.back();
+    if (!level.scissors.empty()) level.scissors.pop_back();
+    applyClipping(level);
+}
+
+// Only pixels at the current level take part, so a mask inside a mask can only narrow it, and
+// triangles of one mask that overlap count once.
+void RenderTargets::drawIntoStencil(const std::function<void()>& drawShape, int testValue,
+                                    GLenum op) {
+    batcher_.flush();
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, testValue, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, op);
+    drawShape();
+    batcher_.flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void RenderTargets::pushStencil(const std::function<void()>& drawShape) {
+    Level& level = stack_.back();
+    drawIntoStencil(drawShape, level.stencilDepth, GL_INCR);
+    ++level.stencilDepth;
+    applyClipping(level);
+}
+
+void RenderTargets::popStencil(const std::function<void()>& drawShape) {
+    Level& level = stack_.back();
+    if (level.stencilDepth == 0) return;
+    drawIntoStencil(drawShape, level.stencilDepth, GL_DECR);
+    --level.stencilDepth;
+    applyClipping(level);
+}
+
+}  // namespace rt::render

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "runtime/geom/Geometry.h"
+#include "runtime/render/Batcher.h"
+
+namespace rt::render {
+
+// A rectangle of whole target pixels, y counted from the top.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    PixelRect intersected(const PixelRect& o) const;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// Where drawing goes: the window (or the headless stand-in), or an offscreen framebuffer.
+struct RenderTarget {
+    GLuint framebuffer = 0;
+    int width = 0;
+    int height = 0;
+    bool flipY = false;   // the window's rows run from the bottom
+    Matrix rootToTarget;  // from the space of the tree being drawn to target pixels
+};
+
+// The stack of targets being drawn into, each with its own clipping: scissor rectangles for
+// rectangle masks and stencil levels for masks of any shape (nested masks count up).
+class RenderTargets {
+  public:
+    explicit RenderTargets(Batcher& batcher) : batcher_(batcher) {}
+
+    // Binds `target`, clears it to `clearArgb` (premultiplied on the way) and its stencil.
+    void push(const RenderTarget& target, std::uint32_t clearArgb);
+    // Back to the target below, with its clipping as it was.
+    void pop();
+    const RenderTarget& current() const { return stack_.back().target; }
+    bool empty() const { return stack_.empty(); }
+
+    void pushScissor(const PixelRect& rect);
+    void popScissor();
+    // `drawShape` adds the mask's triangles to the batcher with the mask program.
+    void pushStencil(const std::function<void()>& drawShape);
+    void popStencil(const std::function<void()>& drawShape);
+
+  private:
+    struct Level {
+        RenderTarget target;
+        std::vector<PixelRect> scissors;
+        int stencilDepth = 0;
+    };
+    void bind(const Level& level);
+    void applyClipping(const Level& level);
+    void drawIntoStencil(const std::function<void()>& drawShape, int testValue, GLenum op);
+
+    Batcher& batcher_;
+    std::vector<Level> stack_;
+};
+
+}  // namespace rt::render

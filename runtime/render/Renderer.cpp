@@ -1,0 +1,46 @@
+#include "runtime/render/Renderer.h"
+
+#include "runtime/render/RenderContext.h"
+#include "runtime/render/SceneDrawer.h"
+
+namespace rt {
+
+Renderer::Renderer(int drawableWidth, int drawableHeight)
+    : context_(std::make_unique<render::RenderContext>()),
+      width_(drawableWidth),
+      height_(drawableHeight) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    screenFramebuffer_ = static_cast<unsigned>(bound);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::setDrawableSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+int Renderer::atlasScaleFor(int drawableWidth, int drawableHeight) {
+    float scale = std::max(static_cast<float>(drawableWidth) / 480.0f,
+                           static_cast<float>(drawableHeight) / 800.0f);
+    return scale > 1.5f ? 2 : 1;
+}
+
+void Renderer::render(const Stage& stage) {
+    if (width_ <= 0 || height_ <= 0) return;
+    render::RenderContext& c = *context_;
+    c.batcher.restoreState();
+    c.batcher.resetDrawCalls();
+    const Matrix view{static_cast<float>(width_) / stage.stageWidth(),   0, 0,
+                      static_cast<float>(height_) / stage.stageHeight(), 0, 0};
+    c.targets.push({screenFramebuffer_, width_, height_, true, view}, 0xFF000000u | background_);
+    render::SceneDrawer drawer(c, stage);
+    for (const DisplayObjectPtr& child : stage.children())
+        drawer.drawObject(*child, view, {});
+    c.targets.pop();
+    drawCalls_ = c.batcher.drawCalls();
+    c.collectGarbage();
+}
+
+}  // namespace rt

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Stage.h"
+#include "runtime/geom/Geometry.h"
+
+namespace rt {
+
+namespace render {
+struct RenderContext;
+}
+
+// Draws the display list with OpenGL ES 2.0 (the same calls as WebGL 1). Construct it with the
+// GL context current; it draws into the framebuffer that is bound at that moment (the window,
+// or the headless stand-in), and into offscreen framebuffers of its own.
+class Renderer {
+  public:
+    // Throws std::runtime_error when the shaders do not build.
+    Renderer(int drawableWidth, int drawableHeight);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void setDrawableSize(int width, int height);
+    int drawableWidth() const { return width_; }
+    int drawableHeight() const { return height_; }
+    // What shows where nothing is drawn (0xRRGGBB, opaque). White by default, as in Flash.
+    void setBackgroundColor(std::uint32_t rgb) { background_ = rgb; }
+
+    // Draws the stage stretched to the whole drawable in both directions (exact fit).
+    void render(const Stage& stage);
+
+    // Draws `subtree` over what `target` holds, as Flash's BitmapData.draw: the subtree in its
+    // own coordinates (its own position, scale, rotation, alpha, tint, filters and mask do not
+    // count; its visibility neither), then `transform`. Smoothed at the best quality: drawn at
+    // `supersample` times the size (1, 2 or 4; less when GL cannot make a buffer that large)
+    // and scaled down with a box filter.
+    void drawToBitmap(const DisplayObject& subtree, BitmapData& target,
+                      const Matrix& transform = {}, int supersample = 4);
+
+    // GL draw calls of the last render or drawToBitmap.
+    int drawCalls() const { return drawCalls_; }
+
+    // Which atlas scale suits a drawable: 2 when it is more than about 1.5 times the stage in
+    // either direction, 1 otherwise.
+    static int atlasScaleFor(int drawableWidth, int drawableHeight);
+
+  private:
+    std::unique_ptr<render::RenderContext> context_;
+    unsigned screenFramebuffer_ = 0;
+    int width_;
+    int height_;
+    std::uint32_t background_ = 0xFFFFFF;
+    int drawCalls_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,149 @@
+#include "runtime/render/SceneDrawer.h"
+
+#include <cmath>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Shape.h"
+#include "runtime/render/BlurPass.h"
+#include "runtime/render/DrawPrimitives.h"
+
+namespace rt::render {
+namespace {
+
+const BlurFilter* activeBlur(const DisplayObject& object) {
+    for (const Filter& filter : object.filters)
+        if (const auto* blur = std::get_if<BlurFilter>(&filter))
+            if (blur->blurX > 0 || blur->blurY > 0) return blur;
+    return nullptr;
+}
+
+// The object's transform relative to `space`, whether or not `space` holds it.
+Matrix matrixRelativeTo(const DisplayObject& object, const DisplayObject& space) {
+    Matrix m;
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (o == &space) return m;
+        m = o->localMatrix() * m;
+    }
+    return space.globalMatrix().inverted() * object.globalMatrix();
+}
+
+}  // namespace
+
+void SceneDrawer::drawObject(const DisplayObject& object, const Matrix& parentToTarget,
+                             const ColorState& color) {
+    if (!object.visible || !(object.alpha > 0) || object.isMask()) return;
+    const Matrix toTarget = parentToTarget * object.localMatrix();
+    const DisplayObject* mask = object.mask().get();
+    bool usedScissor = false;
+    if (mask && !pushMask(*mask, usedScissor)) {
+        popMask(*mask, usedScissor);
+        return;
+    }
+    if (const BlurFilter* blur = activeBlur(object)) {
+        const Matrix& view = context_.targets.current().rootToTarget;
+        drawBlurred(object, toTarget, color, blur->blurX * std::hypot(view.a, view.b),
+                    blur->blurY * std::hypot(view.c, view.d));
+    } else {
+        const ColorTransform* tint = object.colorTransform ? &*object.colorTransform : nullptr;
+        drawContent(object, toTarget, color.within(tint, object.alpha, object.filters));
+    }
+    if (mask) popMask(*mask, usedScissor);
+}
+
+void SceneDrawer::drawContent(const DisplayObject& object, const Matrix& toTarget,
+                              const ColorState& color) {
+    if (const auto* image = dynamic_cast<const Image*>(&object)) {
+        drawImage(context_, *image, toTarget, color, false);
+    } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+        drawBitmap(context_, *bitmap, toTarget, color, false);
+    } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+        drawShape(context_, *shape, toTarget, color, false);
+    } else if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (const DisplayObjectPtr& child : container->children())
+            drawObject(*child, toTarget, color);
+    }
+}
+
+void SceneDrawer::drawBlurred(const DisplayObject& object, const Matrix& toTarget,
+                              const ColorState& parentColor, float blurX, float blurY) {
+    const RenderTarget outer = context_.targets.current();
+    Rect bounds = toTarget.transformRect(object.localBounds());
+    if (bounds.empty()) return;
+    // The blur spreads half its width to each side; what lies far off the target is cut.
+    float padX = std::ceil(blurX * 0.5f) + 1, padY = std::ceil(blurY * 0.5f) + 1;
+    PixelRect visible{static_cast<int>(-padX), static_cast<int>(-padY),
+                      outer.width + 2 * static_cast<int>(padX),
+                      outer.height + 2 * static_cast<int>(padY)};
+    int left = static_cast<int>(std::floor(bounds.x - padX));
+    int top = static_cast<int>(std::floor(bounds.y - padY));
+    PixelRect region =
+        PixelRect{left, top, static_cast<int>(std::ceil(bounds.right() + padX)) - left,
+                  static_cast<int>(std::ceil(bounds.bottom() + padY)) - top}
+            .intersected(visible);
+    if (region.empty()) return;
+    context_.batcher.flush();
+    Framebuffer* content = context_.framebuffers.acquire(region.width, region.height);
+    if (!content) return;
+
+    // The content with its colour-matrix filters, then the blur, then tint and alpha on the way
+    // out, as Flash applies a filter before the object's colour transform.
+    Matrix shift{1, 0, 0, 1, static_cast<float>(-region.x), static_cast<float>(-region.y)};
+    context_.targets.push(
+        {content->id, content->width, content->height, false, shift * outer.rootToTarget}, 0);
+    drawContent(object, shift * toTarget, ColorState{}.within(nullptr, 1, object.filters));
+    context_.targets.pop();
+    blurFramebuffer(context_, *content, region.width, region.height, blurX, blurY);
+
+    const ColorTransform* tint = object.colorTransform ? &*object.colorTransform : nullptr;
+    ChannelTransform own = ChannelTransform::from(tint ? *tint : ColorTransform{}, object.alpha);
+    BatchState state{&context_.shaders.sprite, content->texture, true, parentColor.matrix};
+    Rect dest{static_cast<float>(region.x), static_cast<float>(region.y),
+              static_cast<float>(region.width), static_cast<float>(region.height)};
+    context_.batcher.addQuad(
+        state, quadVertices({}, dest, 0, 0, static_cast<float>(region.width) / content->width,
+                            static_cast<float>(region.height) / content->height,
+                            parentColor.vertex.after(own)));
+    context_.batcher.flush();
+    context_.framebuffers.release(content);
+}
+
+Matrix SceneDrawer::maskToTarget(const DisplayObject& mask) const {
+    return context_.targets.current().rootToTarget * matrixRelativeTo(mask, root_);
+}
+
+void SceneDrawer::drawMaskShape(const DisplayObject& mask, const Matrix& toTarget) {
+    if (const auto* image = dynamic_cast<const Image*>(&mask)) {
+        drawImage(context_, *image, toTarget, {}, true);
+    } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&mask)) {
+        drawBitmap(context_, *bitmap, toTarget, {}, true);
+    } else if (const auto* shape = dynamic_cast<const Shape*>(&mask)) {
+        drawShape(context_, *shape, toTarget, {}, true);
+    } else if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&mask)) {
+        for (const DisplayObjectPtr& child : container->children())
+            if (child->visible) drawMaskShape(*child, toTarget * child->localMatrix());
+    }
+}
+
+bool SceneDrawer::pushMask(const DisplayObject& mask, bool& usedScissor) {
+    const Matrix toTarget = maskToTarget(mask);
+    if (auto rect = axisAlignedRect(mask, toTarget)) {
+        usedScissor = true;
+        context_.targets.pushScissor(*rect);
+        return !rect->empty();
+    }
+    usedScissor = false;
+    context_.targets.pushStencil([&] { drawMaskShape(mask, toTarget); });
+    return true;
+}
+
+void SceneDrawer::popMask(const DisplayObject& mask, bool usedScissor) {
+    if (usedScissor) {
+        context_.targets.popScissor();
+        return;
+    }
+    const Matrix toTarget = maskToTarget(mask);
+    context_.targets.popStencil([&] { drawMaskShape(mask, toTarget); });
+}
+
+}  // namespace rt::render

@@ -1,0 +1,70 @@
+#include "runtime/render/TextureCache.h"
+
+namespace rt::render {
+namespace {
+
+bool sameOwner(const std::weak_ptr<TextureSource>& a, const std::shared_ptr<TextureSource>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+void upload(const TextureSource& source, bool sameSize) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (sameSize) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.width, source.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, source.pixels.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, source.width, source.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, source.pixels.data());
+    }
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : entries_)
+        glDeleteTextures(1, &entry.texture);
+}
+
+GLuint TextureCache::textureFor(const std::shared_ptr<TextureSource>& source) {
+    if (!source || source->width <= 0 || source->height <= 0 ||
+        source->pixels.size() < static_cast<std::size_t>(source->width) * source->height * 4)
+        return 0;
+    Entry& entry = entries_[source.get()];
+    // The address may belong to a new picture once the old one is gone.
+    if (entry.texture && !sameOwner(entry.source, source)) {
+        glDeleteTextures(1, &entry.texture);
+        entry = Entry{};
+    }
+    if (!entry.texture) {
+        glGenTextures(1, &entry.texture);
+        glBindTexture(GL_TEXTURE_2D, entry.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        upload(*source, false);
+    } else if (entry.version != source->version) {
+        glBindTexture(GL_TEXTURE_2D, entry.texture);
+        upload(*source, entry.width == source->width && entry.height == source->height);
+    } else {
+        return entry.texture;
+    }
+    // The batcher binds textures itself; leave none bound behind its back.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    entry.source = source;
+    entry.version = source->version;
+    entry.width = source->width;
+    entry.height = source->height;
+    return entry.texture;
+}
+
+void TextureCache::collectGarbage() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteTextures(1, &it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace rt::render

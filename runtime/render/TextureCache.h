@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "runtime/display/Texture.h"
+#include "runtime/render/GL.h"
+
+namespace rt::render {
+
+// The GL textures of the pictures on show. A picture is uploaded the first time it is drawn
+// and again whenever its version changes; the cache holds pictures weakly and frees the
+// texture of one that is gone.
+class TextureCache {
+  public:
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture that shows `source` as it is now (0 for an empty picture).
+    GLuint textureFor(const std::shared_ptr<TextureSource>& source);
+    // Frees the textures of pictures that no longer exist.
+    void collectGarbage();
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    struct Entry {
+        std::weak_ptr<TextureSource> source;
+        GLuint texture = 0;
+        std::uint64_t version = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::unordered_map<const TextureSource*, Entry> entries_;
+};
+
+}  // namespace rt::render
