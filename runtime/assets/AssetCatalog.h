@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/assets/AssetManifest.h"
+#include "runtime/assets/AtlasPages.h"
+#include "runtime/display/MovieClip.h"
+
+namespace rt {
+
+// Makes the game's own clip object for a library class, from the class's timeline.
+using ClipMaker = std::function<std::shared_ptr<MovieClip>(std::shared_ptr<const Timeline>)>;
+
+// The loaded library behind AssetLibrary: the manifest, the atlas pages and what is made from
+// them. The timelines of the clips it makes share it, so clips keep working after the library
+// object that loaded it is gone.
+class AssetCatalog : public std::enable_shared_from_this<AssetCatalog> {
+  public:
+    static std::shared_ptr<AssetCatalog> load(const std::string& folder, int scale,
+                                              std::string& error);
+
+    const AssetManifest& manifest() const { return manifest_; }
+    const std::string& folder() const { return folder_; }
+
+    // A new clip of the class, on frame 1; null for an unknown class.
+    std::shared_ptr<MovieClip> makeClass(const std::string& className) const;
+    // Adds the children of `frame` to `clip` as new objects (a timeline's buildFrame).
+    void buildFrame(MovieClip& clip, const AssetFrameDef& frame) const;
+
+    void setClipMaker(const std::string& className, ClipMaker maker);
+    void releaseUnused();
+    bool isPageResident(int page) const { return pages_.isResident(page); }
+    // The last problem met while making clips (a page that could not be read again).
+    const std::string& lastError() const { return lastError_; }
+
+  private:
+    AssetCatalog(std::string folder, AssetManifest manifest);
+    std::shared_ptr<MovieClip> makeClip(const AssetClipDef& def,
+                                        const std::string& className) const;
+    DisplayObjectPtr makeNode(const AssetNodeDef& node) const;
+    std::shared_ptr<const TextureRegion> region(int picture) const;
+    std::shared_ptr<const AlphaMask> hitMask(int image) const;
+
+    std::string folder_;
+    AssetManifest manifest_;
+    std::vector<std::uint8_t> hitBits_;
+    std::map<std::string, ClipMaker> makers_;
+    // Caches filled as clips are made; releaseUnused() empties what nothing else holds.
+    mutable AtlasPages pages_;
+    mutable std::vector<std::shared_ptr<const TextureRegion>> regions_;
+    mutable std::vector<std::weak_ptr<const AlphaMask>> masks_;
+    mutable std::string lastError_;
+    mutable int nesting_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,41 @@
+#include "runtime/assets/AssetLibrary.h"
+
+namespace rt {
+
+std::unique_ptr<AssetLibrary> AssetLibrary::load(const std::string& folder, int scale,
+                                                 std::string& error) {
+    auto catalog = AssetCatalog::load(folder, scale, error);
+    if (!catalog) return nullptr;
+    return std::unique_ptr<AssetLibrary>(new AssetLibrary(std::move(catalog)));
+}
+
+std::shared_ptr<MovieClip> AssetLibrary::create(const std::string& className) const {
+    return catalog_->makeClass(className);
+}
+
+bool AssetLibrary::hasClass(const std::string& className) const {
+    return catalog_->manifest().classes.contains(className);
+}
+
+std::vector<std::string> AssetLibrary::classNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, def] : catalog_->manifest().classes)
+        names.push_back(name);
+    return names;
+}
+
+std::string AssetLibrary::soundPath(const std::string& className) const {
+    const auto& sounds = catalog_->manifest().sounds;
+    auto found = sounds.find(className);
+    return found == sounds.end() ? std::string() : catalog_->folder() + "/" + found->second;
+}
+
+void AssetLibrary::setClipMaker(const std::string& className, ClipMaker maker) {
+    catalog_->setClipMaker(className, std::move(maker));
+}
+
+void AssetLibrary::releaseUnused() {
+    catalog_->releaseUnused();
+}
+
+}  // namespace rt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/assets/AssetCatalog.h"
+#include "runtime/display/MovieClip.h"
+
+namespace rt {
+
+// The game's library of clips and sounds, made by class name from the folder the asset compiler
+// wrote (assets/README.md). Atlas pages are decoded when first needed.
+class AssetLibrary {
+  public:
+    // Loads the library in `folder` with the atlas pages of `scale` (1 or 2). Null when the
+    // manifest, an atlas page or the hit masks are missing or damaged; `error` then names the
+    // file and what is wrong.
+    static std::unique_ptr<AssetLibrary> load(const std::string& folder, int scale,
+                                              std::string& error);
+
+    // A new clip of the class, standing on frame 1 (or playing, for a clip that plays by itself),
+    // with its className set; null for an unknown class. Named children become MovieClips
+    // (buttons with mouseChildren false), shapes rt::Shape, pictures rt::Image.
+    std::shared_ptr<MovieClip> create(const std::string& className) const;
+    bool hasClass(const std::string& className) const;
+    std::vector<std::string> classNames() const;  // sorted
+
+    // The OGG file of a sound class; empty when there is no such sound.
+    std::string soundPath(const std::string& className) const;
+
+    // Makes the clips of `className`, wherever they are made (by create or inside another
+    // class), through `maker`, so the game's own clip class carries its behaviour. An empty
+    // maker goes back to plain MovieClips.
+    void setClipMaker(const std::string& className, ClipMaker maker);
+
+    // Drops decoded atlas pages and cached pictures that nothing on or off the display list
+    // uses any more; they are read again when needed.
+    void releaseUnused();
+
+    // The last problem met while making clips, such as a page that could not be read again.
+    const std::string& lastError() const { return catalog_->lastError(); }
+    const AssetCatalog& catalog() const { return *catalog_; }
+
+  private:
+    explicit AssetLibrary(std::shared_ptr<AssetCatalog> catalog) : catalog_(std::move(catalog)) {}
+    std::shared_ptr<AssetCatalog> catalog_;
+};
+
+}  // namespace rt
