@@ -59,8 +59,8 @@ def slashed(picture):
             + line([(-20, 20), (20, -20)], 5, RED))
 
 
-def star():
-    return flat(path(star_path(0, 2, 24, 11)), "#ffd84a")
+def star(fill="#ffd84a"):
+    return flat(path(star_path(0, 2, 24, 11)), fill)
 
 
 def question():
@@ -69,9 +69,9 @@ def question():
     return flat(path(d), WHITE) + flat(circle(-0.5, 16, 5), WHITE)
 
 
-def heart():
+def heart(fill="#ff6f91"):
     return flat(path("M0,18 Q-22,3 -20,-8 Q-17,-20 -6,-18 Q-1,-17 0,-11 Q1,-17 6,-18 "
-                     "Q17,-20 20,-8 Q22,3 0,18 Z"), "#ff6f91")
+                     "Q17,-20 20,-8 Q22,3 0,18 Z"), fill)
 
 
 def game_pad():

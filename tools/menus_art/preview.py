@@ -12,6 +12,8 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
+from make_welcome import RESTING as WELCOME_RESTING
+
 SVG_NS = "http://www.w3.org/2000/svg"
 INKSCAPE_NS = "http://www.inkscape.org/namespaces/inkscape"
 LABEL = f"{{{INKSCAPE_NS}}}label"
@@ -21,15 +23,19 @@ AREAS = ("menus", "board", "levels", "shell")
 ET.register_namespace("", SVG_NS)
 ET.register_namespace("inkscape", INKSCAPE_NS)
 
-# name: (base class, [(overlay class, x, y, name of the base's mask that clips it)])
+# name: (base class, [(overlay class, x, y, name of the base's mask that clips it)],
+#        {named child: the (x, y) the code moves it to})
 COMPOSITES = {
     "KVSelectionScreen_with_strip": ("board/KVSelectionScreen.svg",
-                                     [("board/ScrollMC_Selection.svg", 17, 0, "maskMC")]),
+                                     [("board/ScrollMC_Selection.svg", 17, 0, "maskMC")], {}),
+    "KVWelcome_resting": ("menus/KVWelcome.svg", [], WELCOME_RESTING),
     "KVWelcome_settings_open": ("menus/KVWelcome.svg",
-                                [("menus/SettingOptions1.svg", 430, 542, "maskMC")]),
+                                [("menus/SettingOptions1.svg", 430, 542, "maskMC")],
+                                WELCOME_RESTING),
     "KVFarmerProffession_coming_soon": ("levels/KVFarmerProffession.svg",
                                         [("levels/BlackPatch.svg", 0, 0, None),
-                                         ("levels/ComingSoon.svg", 105, 445, None)]),
+                                         ("levels/ComingSoon.svg", 105, 445, None)],
+                                        {"btnBack": (38, None)}),
 }
 
 
@@ -78,8 +84,7 @@ def inline_instance(node):
 def dashed(node):
     for shape in node.iter():
         if tag(shape) in ("rect", "circle", "ellipse", "path", "polygon"):
-            shape.set("fill", "#ff00aa")
-            shape.set("fill-opacity", "0.12")
+            shape.set("fill", "none")
             shape.set("stroke", "#ff00aa")
             shape.set("stroke-width", "2")
             shape.set("stroke-dasharray", "8 6")
@@ -101,8 +106,22 @@ def overlay(base_root, relative, x, y, mask_name):
         wrapper = ET.SubElement(base_root, f"{{{SVG_NS}}}g", {"clip-path": "url(#preview-window)"})
         base_root.remove(holder)
         wrapper.append(holder)
-        for shape in mask.iter():
-            shape.set("fill-opacity", "0")
+
+
+def pose(root, places):
+    """Moves named children to the places the code gives them, sharp and fully shown."""
+    for node in root.iter():
+        if node.get(LABEL) in places:
+            x, y = places[node.get(LABEL)]
+            old = node.get("transform", "translate(0,0)")
+            old_x, old_y = old[old.index("(") + 1:old.index(")")].split(",")[:2]
+            node.set("transform", f"translate({old_x if x is None else x},"
+                                  f"{old_y if y is None else y})")
+            node.attrib.pop("opacity", None)
+            node.attrib.pop("data-blur", None)
+            if tag(node) == "g" and node.get(LABEL) == "btnBack":
+                root.remove(node)
+                root.append(node)
 
 
 def render(root, name):
@@ -113,16 +132,28 @@ def render(root, name):
                    input=svg.encode(), check=True)
 
 
+def render_frames(relative, name):
+    """The first frame as <name>.png; a clip's later frames as <name>_frame<n>.png."""
+    root = load(relative)
+    is_clip = root.get("data-kind") == "clip"
+    count = len([child for child in root if tag(child) == "g"]) if is_clip else 1
+    for number in range(1, count + 1):
+        root = load(relative)
+        if is_clip:
+            for earlier in [child for child in root if tag(child) == "g"][:number - 1]:
+                root.remove(earlier)
+        first_frames(root, is_clip)
+        render(root, name if number == 1 else f"{name}_frame{number}")
+
+
 def main(only=None):
     for area in AREAS:
         folder = os.path.join(ROOT, "assets", area)
         for file_name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
             name = file_name[:-4]
             if file_name.endswith(".svg") and (not only or name in only):
-                root = load(f"{area}/{file_name}")
-                first_frames(root, root.get("data-kind") == "clip")
-                render(root, name)
-    for name, (base, overlays) in COMPOSITES.items():
+                render_frames(f"{area}/{file_name}", name)
+    for name, (base, overlays, places) in COMPOSITES.items():
         if (only and name not in only) or class_file(os.path.basename(base)[:-4]) is None:
             continue
         root = load(base)
@@ -130,6 +161,7 @@ def main(only=None):
         for relative, x, y, mask_name in overlays:
             if os.path.exists(os.path.join(ROOT, "assets", relative)):
                 overlay(root, relative, x, y, mask_name)
+        pose(root, places)
         render(root, name)
 
 

@@ -58,4 +58,15 @@ def window_frame(x, y, w, h, view):
     return art + flat(rect(x, y + h / 2 - 4, w, 8), "#ffffff", 2)
 
 
-__all__ = ["cloud", "sun", "sky_and_hills", "room", "rug", "window_frame", "INK"]
+__all__ = ["cloud", "sun", "sky_and_hills", "room", "rug", "window_frame", "flower", "INK"]
+
+
+def flower(x, y, petals="#ff6f91", size=1.0):
+    art = ""
+    for angle in range(0, 360, 72):
+        art += element("ellipse", cx=0, cy=-9, rx=6, ry=9, fill=petals, stroke=INK,
+                       stroke_width=2.5, transform=f"rotate({angle})")
+    art += flat(circle(0, 0, 6), "#ffd84a", 2.5)
+    stem = element("path", d="M0,8 Q2,22 0,34", fill="none", stroke="#3f8f2f", stroke_width=4,
+                   stroke_linecap="round")
+    return group(stem + art, transform=f"translate({x},{y}) scale({size})")

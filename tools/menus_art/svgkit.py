@@ -168,7 +168,8 @@ def document(content, view, root_kind=None):
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:inkscape="{INKSCAPE_NS}" '
             f'width="{w:g}" height="{h:g}" viewBox="{x:g} {y:g} {w:g} {h:g}"'
-            + (f' data-kind="{root_kind}"' if root_kind else "") + f">\n{content}\n</svg>\n")
+            + (f' data-kind="{root_kind}"' if root_kind else "") + ">\n"
+            + content.replace("><", ">\n<") + "\n</svg>\n")
 
 
 def write(relative_path, svg):
