@@ -7,15 +7,15 @@ three quarters of a second at 30 frames a second.
 """
 
 import icons
-from svgkit import circle, document, flat, group, line, named, place, rect, toned, write
+from svgkit import circle, document, flat, group, line, place, rect, toned, write
 
 CIRCLE_DIAMETER = 50
 
 
 def reveal_circle():
     r = CIRCLE_DIAMETER / 2
-    disc = named("disc", circle(0, 0, r).draw("#000000", stroke=False), kind="shape")
-    return document(disc, (-r, -r, 2 * r, 2 * r))
+    return document(circle(0, 0, r).draw("#000000", stroke=False), (-r, -r, 2 * r, 2 * r),
+                    root_kind="shape")
 
 
 def saved_badge():
