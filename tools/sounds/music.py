@@ -1,3 +1,97 @@
-"""Placeholder until the scores arrive."""
-def make_music(name, ogg, work_dir):
-    raise NotImplementedError(name)
+"""Renders the seven musics from their ABC scores into seamless loops.
+
+Each score in scores/ is one loop of its tune. It is rendered three times in a row with
+fluidsynth and the FluidR3 General MIDI sound font, and the middle pass is cut out to the
+exact sample: its start carries the ringing of the pass before, just as the loop's start
+will carry the ringing of its own end in the game. The synthesizer times its notes in blocks
+of 64 samples and its chorus never repeats, so two passes are not identical sample by sample;
+the last 50 ms of the loop therefore crossfade into the 50 ms that come just before the cut
+in the render, and the loop's last sample runs on into its first one as in the render.
+"""
+
+import array
+import re
+import wave
+from fractions import Fraction
+from pathlib import Path
+
+import soundlab
+
+SCORES = Path(__file__).resolve().parent / "scores"
+SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
+PASSES = 3
+# Musics sit a little louder than the effects in their files; the game plays them at about
+# half volume, under the voices.
+MUSIC_RMS_DB = -17.0
+CROSSFADE_SECONDS = 0.05
+
+
+def split_voices(score):
+    """The header lines and, for each voice, its V: line and the lines that follow it."""
+    header, voices = [], []
+    for line in score.splitlines():
+        if line.startswith("V:"):
+            voices.append([line, []])
+        elif voices:
+            voices[-1][1].append(line)
+        else:
+            header.append(line)
+    return header, voices
+
+
+def loop_seconds(score):
+    """One pass's length from the metre (M:), the tempo (Q:1/4=n) and the bars of voice 1.
+    Scores use plain bar lines only, so every "|" ends one bar."""
+    header, voices = split_voices(score)
+    fields = dict(line.split(":", 1) for line in header if re.match(r"^[A-Z]:", line))
+    quarters_per_bar = Fraction(fields["M"].strip()) * 4
+    beat, bpm = fields["Q"].strip().split("=")
+    assert beat == "1/4", "tempo must be given in quarter notes"
+    music = [line for line in voices[0][1] if not line.startswith("%")]
+    bars = sum(re.sub(r'"[^"]*"', "", line).count("|") for line in music)
+    return float(bars * quarters_per_bar * 60 / Fraction(bpm))
+
+
+def repeated(score, times):
+    """The score with every voice's music played `times` times in a row."""
+    header, voices = split_voices(score)
+    lines = list(header)
+    for voice_line, body in voices:
+        lines += [voice_line] + body * times
+    return "\n".join(lines) + "\n"
+
+
+def cut_loop(rendered, cut, loop):
+    """Writes frames [loop, 2 loop) of the 16-bit render, their end crossfaded into the frames
+    just before `loop`, so that the end leads into the start without a jump."""
+    with wave.open(str(rendered)) as source:
+        channels, params = source.getnchannels(), source.getparams()
+        samples = array.array("h", source.readframes(source.getnframes()))
+    body = samples[loop * channels:2 * loop * channels]
+    fade = round(CROSSFADE_SECONDS * soundlab.RATE)
+    for frame in range(fade):
+        weight = (frame + 1) / fade
+        for channel in range(channels):
+            tail = (loop - fade + frame) * channels + channel
+            body[tail] = round((1 - weight) * body[tail] + weight * samples[tail])
+    with wave.open(str(cut), "wb") as out:
+        out.setparams(params)
+        out.writeframes(body.tobytes())
+
+
+def make_music(name, ogg_path, work_dir):
+    score = (SCORES / f"{name}.abc").read_text()
+    loop = round(loop_seconds(score) * soundlab.RATE)
+    abc, midi, rendered, cut = (work_dir / f"{name}.{ext}" for ext in ("abc", "mid", "render.wav", "loop.wav"))
+    abc.write_text(repeated(score, PASSES))
+    soundlab.run("abc2midi", abc, "-o", midi)
+    soundlab.run("fluidsynth", "-ni", "-q", "-g", "0.5", "-r", soundlab.RATE, "-T", "wav", "-O", "s16", "-F", rendered,
+                 SOUND_FONT, midi)
+    limited = work_dir / f"{name}.limited.wav"
+    # A gentle limiter on the loudest drum hits lets the quieter tunes come up to the others.
+    soundlab.run("sox", rendered, limited, "gain", "-n", "compand", "0.002,0.2",
+                 "3:-40,-40,-8,-8,0,-4", "-1", "-90", "0.004")
+    cut_loop(limited, cut, loop)
+    _, peak, rms = soundlab.levels(cut)
+    gain = min(MUSIC_RMS_DB - rms, soundlab.CEILING_DB - peak)
+    soundlab.encode_levelled(cut, ogg_path, work_dir, gain, soundlab.CEILING_DB)
