@@ -1,0 +1,59 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "RecordingSink.h"
+
+namespace {
+
+// These need a display; the test list runs them once more inside xvfb-run.
+class SdlWindow : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+            GTEST_SKIP() << "no display";
+        }
+    }
+};
+
+TEST_F(SdlWindow, OpensPortraitWithAGles2ContextAndStencil) {
+    const auto window = platform::createSdlWindow({"Kivaro test", {480, 800}});
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    EXPECT_EQ(version.rfind("OpenGL ES ", 0), 0u) << version;
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    EXPECT_GE(stencilBits, 8);
+    const platform::Size drawable = window->drawableSize();
+    EXPECT_EQ(drawable.width, 480);
+    EXPECT_EQ(drawable.height, 800);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    window->swap();
+}
+
+TEST_F(SdlWindow, AClickArrivesAtItsStagePoint) {
+    const auto window = platform::createSdlWindow({"Kivaro test", {240, 400}});
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    kvtest::RecordingSink sink;
+    window->pollEvents(sink);  // whatever the window manager says first
+    sink.events.clear();
+
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 60;
+    click.button.y = 300;
+    SDL_PushEvent(&click);
+    click.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&click);
+    window->pollEvents(sink);
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"down 120,600 #0", "up 120,600 #0"}));
+}
+
+}  // namespace
