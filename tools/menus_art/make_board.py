@@ -41,13 +41,25 @@ def board(name):
     return art
 
 
+def ropes(top, bottom):
+    """The two ropes the boards hang on, from `top` down to `bottom` on the strip."""
+    art = ""
+    for x in (CENTRE_X - 120, CENTRE_X + 120):
+        art += toned(rect(x - 6, top, 12, bottom - top, 6), "#ffb020", light=False, width=2.5)
+    return art
+
+
 def strip():
-    rail = toned(rect(CENTRE_X - 196, 0, 392, STRIP_H, 40), "#ffffff", "#f1e6ff",
-                 offset=(0, 0), light=False, width=0)
-    content = group(rail, opacity=0.55)
-    for index, name in enumerate(ORDER):
-        y = FIRST_CENTRE + STEP * index
-        content += named(name, board(name), transform=place(CENTRE_X, y))
+    """Boards on two ropes that run from the strip's top (y 0) to its bottom, so the strip's
+    height is all of it, and each rope piece stays small enough for an atlas page."""
+    tops = [FIRST_CENTRE + STEP * index - BOARD_H / 2 for index in range(len(ORDER))]
+    content = ""
+    previous_bottom = 0
+    for top, name in zip(tops, ORDER):
+        content += ropes(previous_bottom, top + 12)
+        content += named(name, board(name), transform=place(CENTRE_X, top + BOARD_H / 2))
+        previous_bottom = top + BOARD_H
+    content += ropes(previous_bottom, STRIP_H)
     return document(content, (0, 0, 480 - 2 * STRIP_X + 2, STRIP_H))
 
 
