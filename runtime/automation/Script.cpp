@@ -32,7 +32,8 @@ struct LineParser {
     }
 
     bool target(Target& t) {
-        if (w.size() == 2) {
+        float number = 0;
+        if (w.size() == 2 && !parseNumber(w[1], number)) {
             t.byName = true;
             t.path = w[1];
             return true;

@@ -105,6 +105,12 @@ void DisplayObject::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }
 
+void DisplayObject::cacheInverseScale() const {
+    constexpr float huge = 3.0e38f;
+    inverseOf_ = {scaleX, scaleY};
+    inverseScale_ = {scaleX != 0 ? 1.0f / scaleX : huge, scaleY != 0 ? 1.0f / scaleY : huge};
+}
+
 Matrix DisplayObject::localMatrix() const {
     return {cos_ * scaleX, sin_ * scaleX, -sin_ * scaleY, cos_ * scaleY, x, y};
 }
@@ -171,10 +177,9 @@ bool DisplayObject::hitsContent(Point local) const {
     if (!container) return hitTestOwn(local);
     for (const auto& child : container->children()) {
         if (!child->visible || child->isMask()) continue;
-        if (child->mask() && !child->mask()->hitTestPoint(child->localToGlobal(
-                                 child->localMatrix().inverted().apply(local))))
-            continue;
-        if (child->hitsContent(child->localMatrix().inverted().apply(local))) return true;
+        Point inChild = child->parentToLocal(local);
+        if (child->mask() && !child->mask()->hitTestPoint(child->localToGlobal(inChild))) continue;
+        if (child->hitsContent(inChild)) return true;
     }
     return false;
 }

@@ -18,15 +18,16 @@ class Stage;
 // shared_ptr; a parent owns its children and a child knows its parent by a plain pointer that
 // the parent clears when it lets the child go.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+    // What the pointer's path reads for every object comes first, together in memory.
+    float rotation_ = 0;
+    float cos_ = 1;
+    float sin_ = 0;
+    int maskUsers_ = 0;
+    mutable Point inverseOf_{1, 1};     // the scale the cached inverse was made for
+    mutable Point inverseScale_{1, 1};  // 1 / scale, or huge for a zero scale
+    std::shared_ptr<DisplayObject> mask_;
+
   public:
-    DisplayObject();
-    virtual ~DisplayObject();
-    DisplayObject(const DisplayObject&) = delete;
-    DisplayObject& operator=(const DisplayObject&) = delete;
-
-    std::string name;       // instance name
-    std::string className;  // library class it was made from ("" for plain objects)
-
     float x = 0;
     float y = 0;
     float scaleX = 1;
@@ -34,6 +35,14 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     float alpha = 1;
     bool visible = true;
     bool mouseEnabled = true;
+
+    DisplayObject();
+    virtual ~DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    std::string name;       // instance name
+    std::string className;  // library class it was made from ("" for plain objects)
     FilterList filters;
     std::optional<ColorTransform> colorTransform;
 
@@ -61,6 +70,14 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     Matrix localMatrix() const;   // to the parent's space
     Matrix globalMatrix() const;  // to the stage's space
+    // A point of the parent's space in this object's own space (the inverse of localMatrix,
+    // without building it: this runs for every object a pointer passes over).
+    Point parentToLocal(Point p) const {
+        if (scaleX != inverseOf_.x || scaleY != inverseOf_.y) cacheInverseScale();
+        float dx = p.x - x, dy = p.y - y;
+        return {(cos_ * dx + sin_ * dy) * inverseScale_.x,
+                (cos_ * dy - sin_ * dx) * inverseScale_.y};
+    }
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
 
@@ -120,12 +137,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   private:
     struct ListenerRecord;
-    float rotation_ = 0;
-    float cos_ = 1;
-    float sin_ = 0;
+    void cacheInverseScale() const;
     DisplayObjectContainer* parent_ = nullptr;
-    std::shared_ptr<DisplayObject> mask_;
-    int maskUsers_ = 0;
     bool inBroadcast_ = false;
     std::vector<std::shared_ptr<ListenerRecord>> listeners_;
 };

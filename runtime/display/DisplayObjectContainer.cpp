@@ -115,24 +115,24 @@ Rect DisplayObjectContainer::localBounds() const {
 
 DisplayObject* DisplayObjectContainer::hitTarget(Point local) const {
     auto* self = const_cast<DisplayObjectContainer*>(this);
-    for (int i = numChildren() - 1; i >= 0; --i) {
-        DisplayObject& child = *children_[i];
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        DisplayObject& child = **it;
         if (!child.visible || child.isMask()) continue;
-        Point inChild = child.localMatrix().inverted().apply(local);
-        if (child.mask() && !child.mask()->hitTestPoint(child.localToGlobal(inChild))) continue;
-        DisplayObject* hit = nullptr;
-        if (DisplayObjectContainer* container = child.asContainer()) {
-            if (container->mouseChildren) {
-                hit = container->hitTarget(inChild);
-            } else if (container->mouseEnabled && container->hitsContent(inChild)) {
-                // A container that keeps its children out of the pointer takes the hit itself.
-                hit = container;
-            }
-        } else if (mouseEnabled && child.hitTestOwn(inChild)) {
+        Point inChild = child.parentToLocal(local);
+        DisplayObjectContainer* container = child.asContainer();
+        if (!container) {
             // Art, shapes and bitmaps are not targets: the hit goes to this container.
-            hit = self;
+            if (!mouseEnabled || !child.hitTestOwn(inChild)) continue;
+            if (child.mask() && !child.mask()->hitTestPoint(child.localToGlobal(inChild))) continue;
+            return self;
         }
-        if (hit) return hit;
+        if (child.mask() && !child.mask()->hitTestPoint(child.localToGlobal(inChild))) continue;
+        if (container->mouseChildren) {
+            if (DisplayObject* hit = container->hitTarget(inChild)) return hit;
+        } else if (container->mouseEnabled && container->hitsContent(inChild)) {
+            // A container that keeps its children out of the pointer takes the hit itself.
+            return container;
+        }
     }
     return nullptr;
 }

@@ -135,6 +135,7 @@ void Graphics::drawEllipse(float ex, float ey, float width, float height) {
 }
 
 Rect Graphics::bounds() const {
+    if (boundsVersion_ == version_ && !filling_) return cachedBounds_;
     Rect r;
     for (const auto& item : items_) {
         if (item.isFill) {
@@ -151,10 +152,13 @@ Rect Graphics::bounds() const {
         for (const auto& contour : pendingFill_.contours)
             for (const auto& p : contour)
                 r = r.including(p);
+    cachedBounds_ = r;
+    boundsVersion_ = version_;
     return r;
 }
 
 bool Graphics::hitTest(Point p) const {
+    if (!bounds().contains(p)) return false;
     for (const auto& item : items_) {
         if (item.isFill) {
             if (insideContours(p, item.fill.contours)) return true;

@@ -49,6 +49,10 @@ class Graphics {
     Rect bounds() const;
     // Whether `p` is inside a fill or within half a stroke's width of its line.
     bool hitTest(Point p) const;
+    // False when `p` is surely outside the drawing (a quick test against the cached bounds).
+    bool mayHit(Point p) const {
+        return boundsVersion_ != version_ || filling_ || cachedBounds_.contains(p);
+    }
 
   private:
     void flushFill();
@@ -64,6 +68,8 @@ class Graphics {
     std::size_t fillStart_ = 0;  // where the open fill goes among the items
     Point pen_;
     std::uint64_t version_ = 0;
+    mutable Rect cachedBounds_;
+    mutable std::uint64_t boundsVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace rt

@@ -11,7 +11,9 @@ class Shape : public DisplayObject {
     Graphics graphics;
 
     Rect localBounds() const override { return graphics.bounds(); }
-    bool hitTestOwn(Point local) const override { return graphics.hitTest(local); }
+    bool hitTestOwn(Point local) const override {
+        return graphics.mayHit(local) && graphics.hitTest(local);
+    }
 };
 
 }  // namespace rt
