@@ -25,14 +25,24 @@ std::optional<double> readNumber(std::string_view text, size_t& pos) {
 std::optional<std::vector<double>> parseNumberList(std::string_view text) {
     std::vector<double> values;
     size_t pos = 0;
-    while (true) {
-        while (pos < text.size() &&
-               (std::isspace(static_cast<unsigned char>(text[pos])) || text[pos] == ','))
+    bool afterComma = false;  // a comma stands only between two numbers
+    auto skipSpaces = [&] {
+        while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
             ++pos;
-        if (pos >= text.size()) return values;
+    };
+    while (true) {
+        skipSpaces();
+        if (pos >= text.size()) {
+            if (afterComma) return std::nullopt;
+            return values;
+        }
+        if (text[pos] == ',') return std::nullopt;
         auto value = readNumber(text, pos);
         if (!value) return std::nullopt;
         values.push_back(*value);
+        skipSpaces();
+        afterComma = pos < text.size() && text[pos] == ',';
+        if (afterComma) ++pos;
     }
 }
 

@@ -40,6 +40,14 @@ class ShapeWalker {
         }
     }
 
+    // What the shape group itself hands down: its fill, not its placement or opacity.
+    Inherited fromGroup(const pugi::xml_node& group) {
+        Inherited start;
+        if (auto fill = styleProperty(group, "fill")) start.fill = *fill;
+        start.fillOpacity = number(group, "fill-opacity");
+        return start;
+    }
+
     std::vector<ShapeFill> fills;
 
   private:
@@ -146,9 +154,7 @@ class ShapeWalker {
 
 std::vector<ShapeFill> readShapeFills(const SourceFile& file, const pugi::xml_node& group) {
     ShapeWalker walker(file);
-    Inherited start;
-    if (auto fill = styleProperty(group, "fill")) start.fill = *fill;
-    walker.walk(group, start);
+    walker.walk(group, walker.fromGroup(group));
     return std::move(walker.fills);
 }
 
