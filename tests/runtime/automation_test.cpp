@@ -41,7 +41,8 @@ TEST(Script, BadLinesNameTheLineAndWhatWasExpected) {
         const char* expected;
     } cases[] = {
         {"press 10\n", 1, "expected 'press X Y'"},
-        {"wait 1\nwait soon\n", 2, "expected 'wait N'"},
+        {"wait 1\nwait soon\n", 2, "whole number"},
+        {"wait 3 hours\n", 1, "expected 'wait N'"},
         {"wait -3\n", 1, "whole number"},
         {"jump 3\n", 1, "expected a command"},
         {"back now\n", 1, "expected nothing after 'back'"},
