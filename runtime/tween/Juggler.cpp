@@ -159,11 +159,15 @@ void Juggler::overwriteOthers(const Tween& tween) {
     for (Tween& other : tweens_) {
         if (&other == &tween || !other.started || other.target != tween.target || !other.alive())
             continue;
+        bool lostOne = false;
         for (std::uint8_t i = 0; i < other.trackCount; ++i) {
             Tween::Track& track = other.tracks[i];
-            if (track.active && tween.drives(track.prop)) track.active = false;
+            if (track.active && tween.drives(track.prop)) {
+                track.active = false;
+                lostOne = true;
+            }
         }
-        if (!other.hasActiveTracks()) retire(other);
+        if (lostOne && !other.hasActiveTracks()) retire(other);
     }
 }
 

@@ -65,7 +65,8 @@ class Juggler {
     void killAll();
     // Brings every tween to its end at once, in order: end values set (also for tweens still
     // in their delay), completion steps run; pending delayed calls run too. Tweens and calls
-    // made by those steps are not completed by this call: they stay and run normally.
+    // made by those steps are not completed by this call: they stay and run normally. A step
+    // that itself calls completeAll ends everything there is at that moment, once.
     void completeAll();
 
     // Paused, advance() moves nothing; tweens and delayed calls keep their progress.

@@ -244,6 +244,8 @@ TEST(Juggler, ANewTweenTakesOverTheSharedProperties) {
                {.ease = Ease::Linear, .onComplete = [&] { firstDone = true; }});
     juggler.to(s, 1, {{TweenProp::ScaleX, 3}},
                {.ease = Ease::Linear, .onComplete = [&] { soleDone = true; }});
+    bool timerDone = false;  // a tween of no property shares nothing and is never taken over
+    juggler.to(s, 0.9, {}, {.onComplete = [&] { timerDone = true; }});
     juggler.advance(0.5);
     // Starts after its delay, then owns x and scaleX: the first tween keeps y only, and the
     // scale tween, left with nothing, ends without its step.
@@ -255,6 +257,7 @@ TEST(Juggler, ANewTweenTakesOverTheSharedProperties) {
     EXPECT_FLOAT_EQ(s->y, 100);
     EXPECT_TRUE(firstDone);
     EXPECT_FALSE(soleDone);
+    EXPECT_TRUE(timerDone);
     EXPECT_FLOAT_EQ(s->x, 75 - 175 * 0.25f);
     juggler.advance(1);
     EXPECT_EQ(s->x, -100);
@@ -312,4 +315,20 @@ TEST(Juggler, AThrowIsATweenThatStopsWhenKilled) {
     EXPECT_FLOAT_EQ(strip->x, float(rt::planThrow(held, vars).end));
     EXPECT_GE(strip->x, -1000);
     EXPECT_LE(strip->x, 0);
+}
+
+TEST(Juggler, ACompletionStepMayCompleteEverythingElse) {
+    // As a pad that has slid in brings every other tween to its end.
+    rt::Juggler juggler;
+    auto pad = sprite(), strip = sprite();
+    int stripSteps = 0;
+    juggler.to(pad, 0.5, {{TweenProp::Y, 500}}, {.onComplete = [&] { juggler.completeAll(); }});
+    juggler.to(strip, 2, {{TweenProp::Y, 900}}, {.onComplete = [&] { ++stripSteps; }});
+    juggler.advance(0.5);
+    EXPECT_EQ(strip->y, 900);
+    EXPECT_EQ(stripSteps, 1);
+    juggler.completeAll();
+    juggler.advance(5);
+    EXPECT_EQ(stripSteps, 1);
+    EXPECT_EQ(juggler.size(), 0u);
 }
