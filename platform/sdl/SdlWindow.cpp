@@ -38,6 +38,12 @@ Size chooseWindowSize(const WindowOptions& options) {
     return fitWindowSize({usable.w, usable.h});
 }
 
+// Lets SDL's video go, and all of SDL once nothing else of it is in use.
+void stopVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 class SdlWindow final : public Window {
   public:
     SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
@@ -47,7 +53,7 @@ class SdlWindow final : public Window {
     ~SdlWindow() override {
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stopVideo();
     }
 
     Size drawableSize() const override {
@@ -97,7 +103,7 @@ std::unique_ptr<Window> createSdlWindow(const WindowOptions& options) {
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stopVideo();
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
