@@ -7,13 +7,14 @@ namespace rt {
 // A momentum ("throw") tween of one property, after GreenSock's ThrowPropsPlugin: the value
 // leaves at about the release velocity, slows down under the resistance and comes to rest; a
 // throw that would pass a limit, or starts beyond one, settles on the nearer limit.
+// The defaults are those of ThrowPropsPlugin.to.
 struct ThrowVars {
     double velocity = 0;      // units per second at the release
     double min = 0;           // lower limit
     double max = 0;           // upper limit
     double resistance = 100;  // units per second lost each second
-    double minDuration = 0.2;
-    double maxDuration = 3;
+    double minDuration = 0.25;
+    double maxDuration = 100;
     // Seconds a throw towards a limit may run longer than it takes to reach it; in that time it
     // overshoots a little and comes back. 0 stops it at the limit without overshooting.
     double overshootTolerance = 1;

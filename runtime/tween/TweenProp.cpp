@@ -1,5 +1,7 @@
 #include "runtime/tween/TweenProp.h"
 
+#include <algorithm>
+
 #include "runtime/display/DisplayObject.h"
 
 namespace rt {
@@ -49,10 +51,10 @@ void writeProp(DisplayObject& object, TweenProp prop, float value) {
             object.alpha = value;
             return;
         case TweenProp::BlurX:
-            object.setBlurX(value);
+            object.setBlurX(std::max(0.0f, value));  // an elastic ease may swing below 0
             return;
         case TweenProp::BlurY:
-            object.setBlurY(value);
+            object.setBlurY(std::max(0.0f, value));
             return;
     }
 }

@@ -16,7 +16,7 @@ enum class TweenProp : std::uint8_t {
     Alpha,      // plain alpha
     AutoAlpha,  // alpha with automatic hiding: visible as the tween starts towards a non-zero
                 // alpha, hidden when it ends at 0
-    BlurX,
+    BlurX,      // the first blur filter's amounts, never below 0
     BlurY,
 };
 constexpr int kTweenPropCount = static_cast<int>(TweenProp::BlurY) + 1;

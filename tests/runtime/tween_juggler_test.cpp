@@ -70,6 +70,17 @@ TEST(Juggler, BlurAmountsTween) {
     juggler.advance(0.25);
     EXPECT_EQ(s->blurX(), 0);
     EXPECT_EQ(s->blurY(), 0);
+
+    // A title piece sharpening with an elastic ease: the position swings, the blur stays >= 0.
+    s->filters = {rt::BlurFilter{0, 12}};
+    juggler.to(s, 0.5, {{TweenProp::Y, 36.4}, {TweenProp::BlurY, 0}}, {.ease = Ease::ElasticOut});
+    bool swungPast = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        juggler.advance(0.025);
+        swungPast = swungPast || s->y > 36.4f;
+        EXPECT_GE(s->blurY(), 0) << frame;
+    }
+    EXPECT_TRUE(swungPast);
 }
 
 TEST(Juggler, ADelayWaitsAndTheStartIsReadWhenItEnds) {
