@@ -1,6 +1,6 @@
 """Backdrops shared by the menus and the scenes: sky, clouds, sun, hills, rooms."""
 
-from svgkit import INK, circle, element, ellipse, flat, group, path, rect, toned
+from svgkit import INK, circle, curve, element, ellipse, flat, group, path, rect, toned
 
 SKY = "#9fdcff"
 GRASS = "#7cd35a"
@@ -58,7 +58,17 @@ def window_frame(x, y, w, h, view):
     return art + flat(rect(x, y + h / 2 - 4, w, 8), "#ffffff", 2)
 
 
-__all__ = ["cloud", "sun", "sky_and_hills", "room", "rug", "window_frame", "flower", "INK"]
+
+def clock(x, y):
+    art = toned(circle(x, y, 34), "#ffffff", "#e4e8f2")
+    for angle in range(0, 360, 90):
+        art += element("circle", cx=0, cy=-25, r=3, fill=INK,
+                       transform=f"translate({x},{y}) rotate({angle})")
+    art += curve(f"M{x},{y} L{x},{y - 20}", 4) + curve(f"M{x},{y} L{x + 14},{y + 6}", 4)
+    return art + flat(circle(x, y - 38, 6), "#f0524f", 2.5)
+
+
+__all__ = ["clock", "cloud", "sun", "sky_and_hills", "room", "rug", "window_frame", "flower", "INK"]
 
 
 def flower(x, y, petals="#ff6f91", size=1.0):
