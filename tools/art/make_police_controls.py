@@ -81,13 +81,6 @@ def next_button():
     return document((-r, -r, 2 * r, 2 * r), body)
 
 
-def pen(colour):
-    face = disc(colour, PEN_RADIUS)
-    tip = (f'<path d="M -9,-12 L 9,-12 L 0,8 Z" fill="#ffffff" opacity="0.85" '
-           f'stroke="{OUTLINE}" stroke-width="2" stroke-linejoin="round"/>')
-    return face + tip
-
-
 def pen_places():
     """Centres of color1 .. color8 and of the eraser on the pad: four pens above the writing
     area, four below with the eraser at the end of that row."""
@@ -118,7 +111,7 @@ def signature_pad():
     body = [board, named("signatureMask", mask, kind="shape"), named("signature", paper)]
     pens, eraser_at = pen_places()
     for number, (colour, at) in enumerate(zip(PEN_COLOURS, pens), start=1):
-        body.append(named(f"color{number}", pen(colour), at=at, kind="button"))
+        body.append(named(f"color{number}", disc(colour, PEN_RADIUS), at=at, kind="button"))
     body.append(named("eraser", disc("#ffffff", PEN_RADIUS) + icon("eraser", "erase", 46),
                       at=eraser_at, kind="button"))
     return document((-w - 2, -h - 2, 2 * w + 4, 2 * h + 4), "\n".join(body))

@@ -47,8 +47,10 @@ def resolve(element, files, depth=0):
         if class_name and depth < 8:
             for old in list(child):
                 child.remove(old)
-            root = load(files[class_name], files, 1, depth + 1)
-            child.extend(list(root))
+            if class_name in files:
+                child.extend(list(load(files[class_name], files, 1, depth + 1)))
+            else:
+                print(f"{class_name} is not drawn yet: left out")
             continue
         if child.get("data-kind") == "clip":
             keep_one_frame(child, 1)
