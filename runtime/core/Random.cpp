@@ -1,7 +1,5 @@
 #include "runtime/core/Random.h"
 
-#include <cmath>
-
 namespace rt {
 
 Random::Random(std::uint64_t seed) : engine_(seed) {}
@@ -16,7 +14,7 @@ double Random::next() {
 }
 
 int Random::randomRange(int min, int max) {
-    return min + int(std::floor(next() * (double(max) - min + 1)));
+    return min + int(next() * (double(max) - min + 1));  // int() keeps the integer part
 }
 
 double Random::getRandom(double min, double max) {

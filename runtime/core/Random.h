@@ -16,7 +16,7 @@ class Random {
     // Uniform in [0, 1).
     double next();
     // A whole number from min to max, both included, each equally likely:
-    // min + floor(next() * (max - min + 1)).
+    // min + the integer part of next() * (max - min + 1).
     int randomRange(int min, int max);
     // Uniform in [min, max): min + next() * (max - min).
     double getRandom(double min, double max);
