@@ -27,8 +27,8 @@ class Sound : public std::enable_shared_from_this<Sound> {
     double lengthMs() const { return lengthMs_; }
 
     // Plays the sound from `startMs`, `loops` times in all (0 and 1 both play it once, as in
-    // Flash), at `transform`. A channel, or null when there is no output device or every
-    // channel is busy.
+    // Flash), at `transform`. The repeats start from the beginning of the sound. A channel,
+    // or null when there is no output device or every channel is busy.
     std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0,
                                        const SoundTransform& transform = {});
 
