@@ -14,8 +14,8 @@ Positions come from police_places; see docs/police/README.md.
 import police_places as places
 from make_police_scenes import scene
 from police_buttons import side_button
-from police_svg import (OUTLINE, OUTLINE_WIDTH, POLICE, document, fmt, group, icon, instance,
-                        named, text, write_class)
+from police_svg import (OUTLINE, OUTLINE_WIDTH, POLICE, document, fmt, icon, instance, named,
+                        text, write_class)
 
 STAGE = (0, 0, 480, 800)
 SETTING = ("#8e7cff", "gear")
@@ -61,12 +61,10 @@ def backdrop():
 
 
 def level_layout():
-    hx, hy = places.SCENE_HOLDER
-    far_park = group(scene("park_back"), f"translate({fmt(-hx)} {fmt(-hy)})")
     children = masks() + [
-        named("bgMC", far_park, at=places.SCENE_HOLDER),
+        named("bgMC", scene("park_back"), at=places.SCENE_HOLDER),
         named("defaultBG1", scene("park_front")),
-        instance("baby", "NeloPolice"),
+        instance("baby", "NeloPolice", places.CHARACTER_AT),
         logo(),
         backdrop(),
         away_button("btnSetting", SETTING, places.SETTING_REST, places.SIDE_AWAY_LEFT_X),

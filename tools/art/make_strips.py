@@ -7,7 +7,8 @@
     BG_Police         a variant's button shows the item in the variant's colours
 
 Each item drawing is in stage units with a viewBox tight around it, and its colourable part
-is the group id="objMC". A variant turns that part's colours by its hue, as the game does.
+is the group id="objMC" (hair also has its back part in id="objMC2"). A variant turns those
+parts' colours by its hue, as the game does.
 A drawing that is missing is shown as a dashed circle with the item's number, and named.
 """
 
@@ -97,10 +98,10 @@ def item_art(key, box, centre=(0, 0), missing=None):
     art = Fragment.load(source, key)
     hue = hue_of(key)
     if hue is not None:
-        target = art.find_id("objMC")
-        if target is None:
+        targets = [t for t in (art.find_id("objMC"), art.find_id("objMC2")) if t is not None]
+        if not targets:
             sys.exit(f"{source}: a colourable item needs its colour part in <g id=\"objMC\">")
-        turn_tree(art.root, target, hue)
+        turn_tree(art.root, targets, hue)
     return art.fitted(box, centre)
 
 

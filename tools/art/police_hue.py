@@ -67,14 +67,16 @@ def turn_element(element, degrees):
         element.set("style", turn_style(element.get("style"), degrees))
 
 
-def turn_tree(root, target, degrees):
-    """Turns the colours of `target` and everything inside it, and of the gradients it paints
-    with (found in `root` by id), as the game's colour matrix on `target` would."""
+def turn_tree(root, targets, degrees):
+    """Turns the colours of each of `targets` and everything inside them, and of the
+    gradients they paint with (found in `root` by id, each turned once), as the game's colour
+    matrix on the targets would."""
     painted = set()
-    for element in target.iter():
-        turn_element(element, degrees)
-        for value in element.attrib.values():
-            painted.update(re.findall(r"url\(#([^)]+)\)", value))
+    for target in targets:
+        for element in target.iter():
+            turn_element(element, degrees)
+            for value in element.attrib.values():
+                painted.update(re.findall(r"url\(#([^)]+)\)", value))
     by_id = {e.get("id"): e for e in root.iter() if e.get("id")}
     seen = set()
     while painted:

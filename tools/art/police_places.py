@@ -1,12 +1,11 @@
 """Where the police level's pieces stand, in stage units: one table for the class files and
 for the code that moves them (docs/police/README.md lists the same numbers)."""
 
-# The character's origin is the stage's origin, so in the level it stands at (0, 0). The
-# celebration screen puts it at (253.75, 435) inside its picture holder `outputMC`; the
-# holder sits at minus that, so the character lands where it stood in the level. The level's
-# background holder `bgMC` sits at the same place, and the backgrounds are drawn to match.
-CELEBRATION_CHARACTER = (253.75, 435)
-SCENE_HOLDER = (-CELEBRATION_CHARACTER[0], -CELEBRATION_CHARACTER[1])
+# The character's origin is the stage point (253.75, 435) (see assets/police/src/ITEMS.md):
+# the level and the celebration's picture holder `outputMC` both put it there. The
+# background holders, `bgMC` of the level and `outputMC`, stand at the stage's origin.
+CHARACTER_AT = (253.75, 435)
+SCENE_HOLDER = (0, 0)
 DEFAULT_BG_AT = (0, -35)         # DefaultBG_Police in its holder, in the level and the celebration
 DEFAULT_BG_REACH = 35            # the default background reaches this far above the stage
 
@@ -50,7 +49,4 @@ NEXT_REST = (428, 70)
 
 # The celebration screen.
 CELEBRATION_SIGNATURE_AT = (120, 490)  # the signature holder, at half size
-LOGO_AT = (404, 768)             # nlwLogo, in the level and the celebration
-
-# Where the pick effects play (centre of the effect clip), from the character's art.
-EFFECT_RADIUS = 110
+LOGO_AT = (414, 770)             # nlwLogo, in the level and the celebration

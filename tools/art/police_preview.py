@@ -7,7 +7,8 @@ frame (or the one asked for), instances of other classes drawn in place.
     tools/art/police_preview.py KVPoliceProffession out.png --move btnDone=439,47
 
 --move puts a named child somewhere else and unblurs it (to see side buttons at rest);
---show shows a hidden named child. Needs rsvg-convert.
+--show shows a hidden named child; --put adds what the code adds, an instance of a class
+into a named holder ("." for the top): --put outputMC=PoliceBG@0,0. Needs rsvg-convert.
 """
 
 import argparse
@@ -65,6 +66,13 @@ def load(path, files, frame_number=1, depth=0):
     return root
 
 
+def put(root, holder, class_name, at, files):
+    target = root if holder == "." else next(
+        e for e in root.iter(G) if e.get(LABEL) == holder)
+    placed = ET.SubElement(target, G, {"transform": f"translate({at[0]} {at[1]})"})
+    placed.extend(list(load(files[class_name], files, 1, 1)))
+
+
 def adjust(root, moves, shown):
     for element in root.iter(G):
         label = element.get(LABEL)
@@ -78,10 +86,16 @@ def adjust(root, moves, shown):
             element.attrib.pop("display", None)
 
 
-def render(class_name, out, frame_number=1, moves=None, shown=(), background=None):
+def render(class_name, out, frame_number=1, moves=None, shown=(), puts=(), background=None):
+    """puts: (holder, class name, (x, y)) for each instance the code would add."""
     files = class_files()
     root = load(files[class_name], files, frame_number)
     adjust(root, moves or {}, set(shown))
+    for holder, added, at in puts:
+        if added in files:
+            put(root, holder, added, at, files)
+        else:
+            print(f"{added} is not drawn yet: left out")
     with tempfile.NamedTemporaryFile("wb", suffix=".svg", delete=False) as svg:
         svg.write(ET.tostring(copy.deepcopy(root)))
     command = ["rsvg-convert", svg.name, "-o", str(out)]
@@ -98,13 +112,19 @@ def main():
     parser.add_argument("--frame", type=int, default=1)
     parser.add_argument("--move", action="append", default=[], help="name=x,y")
     parser.add_argument("--show", action="append", default=[], help="name")
+    parser.add_argument("--put", action="append", default=[], help="holder=Class@x,y")
     parser.add_argument("--background", help="a colour behind the picture")
     args = parser.parse_args()
     moves = {}
     for move in args.move:
         name, at = move.split("=")
         moves[name] = tuple(float(v) for v in at.split(","))
-    render(args.class_name, args.out, args.frame, moves, args.show, args.background)
+    puts = []
+    for item in args.put:
+        holder, rest = item.split("=")
+        added, at = rest.split("@")
+        puts.append((holder, added, tuple(float(v) for v in at.split(","))))
+    render(args.class_name, args.out, args.frame, moves, args.show, puts, args.background)
 
 
 if __name__ == "__main__":
