@@ -7,6 +7,7 @@ SKIN = "#ffd6b5"
 SKIN_SHADE = "#f2b08f"
 CHEEK = "#ff8fa3"
 HAIR = "#8a5a3b"
+IRIS = "#7a4a2a"
 
 
 def eyes(look=(0, 0)):
@@ -14,9 +15,10 @@ def eyes(look=(0, 0)):
     art = ""
     for side in (-1, 1):
         x = side * 18
-        art += flat(ellipse(x, 2, 9.5, 12), INK, width=0)
-        art += element("circle", cx=x + lx - 3, cy=ly - 3, r=4, fill="#ffffff")
-        art += element("circle", cx=x + lx + 3, cy=ly + 6, r=1.8, fill="#ffffff")
+        art += flat(ellipse(x, 1, 11.5, 13.5), "#ffffff", 2.5)
+        art += element("circle", cx=x + lx, cy=3 + ly, r=8.5, fill=IRIS)
+        art += element("circle", cx=x + lx, cy=3 + ly, r=4.5, fill=INK)
+        art += element("circle", cx=x + lx - 3, cy=ly - 1, r=3, fill="#ffffff")
     return art
 
 

@@ -12,7 +12,7 @@ from icons import round_button
 from scenery import cloud, flower, sky_and_hills, sun
 from svgkit import (document, element, flat, frame, group, instance, named, place, rect, toned,
                     write)
-from title import FACE, TAG_Y, cap, dress_tag, up_tag, wordmark
+from title import CAP_REST_Y, FACE, TAG_Y, THREE_REST_Y, cap, dress_tag, up_tag, wordmark
 
 BAR_TOP = 712             # the bottom bar: the panel rises from behind its top edge
 BAR_Y = 752               # centre line of the bottom buttons
@@ -95,8 +95,8 @@ def play_glow():
     return halo
 
 
-RESTING = {"threeMC": (240, 36.4), "twoMC": (197.5, TAG_Y), "oneMC": (356.9, TAG_Y),
-           "cap": (240 + FACE[0], 120), "btnSetting": (427, BAR_Y)}
+RESTING = {"threeMC": (240, THREE_REST_Y), "twoMC": (197.5, TAG_Y), "oneMC": (356.9, TAG_Y),
+           "cap": (240 + FACE[0], CAP_REST_Y), "btnSetting": (427, BAR_Y)}
 
 
 def main():

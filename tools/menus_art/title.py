@@ -8,12 +8,14 @@ brim.
 
 from baby import face
 from professions import police_cap
-from svgkit import INK, circle, group, path, place, rect, shade_of, text, toned
+from svgkit import INK, circle, group, place, rect, shade_of, text, toned
 
 LETTERS = (("K", -168, "#ff5f6d", -8), ("i", -108, "#ffb020", 6), ("v", -58, "#5cc83e", -5),
            ("a", 10, "#3fa9f5", 4), ("r", 72, "#9b6bd6", -6))
 BASELINE = 138            # below the wordmark's origin
 FACE = (150, 108, 42)     # the "o": centre x, centre y and radius, below the origin
+THREE_REST_Y = 36.4        # where the welcome screen rests the wordmark
+CAP_REST_Y = 120          # where the welcome screen rests the cap, on the face
 TAG_Y = 238               # the tags' centre on the stage
 
 
@@ -50,4 +52,4 @@ def cap():
     return group(police_cap(), transform=place(0, 0, 0.86, rotate=-12) + " translate(0,42)")
 
 
-__all__ = ["wordmark", "dress_tag", "up_tag", "cap", "FACE", "TAG_Y", "path"]
+__all__ = ["wordmark", "dress_tag", "up_tag", "cap", "FACE", "TAG_Y", "CAP_REST_Y", "THREE_REST_Y"]
