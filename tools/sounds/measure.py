@@ -5,8 +5,6 @@ For each OGG: its duration, peak and RMS level; for the voices their median pitc
 musics the jump between the last and the first sample at the loop point (full scale = 1).
 """
 
-import array
-import subprocess
 from pathlib import Path
 
 import catalogue
@@ -19,22 +17,11 @@ README = SOUNDS / "README.md"
 BEGIN, END = "<!-- measured: begin -->", "<!-- measured: end -->"
 
 
-def loop_jump(path):
-    """The largest step, over the channels, from the last sample frame to the first one."""
-    channels = int(subprocess.run(["soxi", "-c", str(path)], check=True, capture_output=True,
-                                  text=True).stdout)
-    raw = subprocess.run(["sox", str(path), "-t", "raw", "-e", "signed", "-b", "16", "-"],
-                         check=True, capture_output=True).stdout
-    samples = array.array("h", raw)
-    first, last = samples[:channels], samples[-channels:]
-    return max(abs(a - b) for a, b in zip(first, last)) / 32768
-
-
 def row(name):
     path = SOUNDS / f"{name}.ogg"
     duration, peak, rms = soundlab.levels(path)
     if name in catalogue.MUSICS:
-        extra = f"loop jump {loop_jump(path):.4f}"
+        extra = f"loop jump {soundlab.loop_jump(path):.4f}"
     elif name in voices.LINES:
         extra = f"pitch {soundlab.median_pitch(path):.0f} Hz"
     else:

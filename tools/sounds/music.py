@@ -7,6 +7,11 @@ will carry the ringing of its own end in the game. The synthesizer times its not
 of 64 samples and its chorus never repeats, so two passes are not identical sample by sample;
 the last 50 ms of the loop therefore crossfade into the 50 ms that come just before the cut
 in the render, and the loop's last sample runs on into its first one as in the render.
+
+The Vorbis encoder's own noise at the file's two ends can still open a small step at the
+join. The cut therefore sits a few milliseconds before the downbeat, and of a handful of such
+lead-ins the one whose decoded join steps least is kept (it must step less than
+JOIN_TARGET, well under the click threshold of the sound tests).
 """
 
 import array
@@ -24,6 +29,8 @@ PASSES = 3
 # half volume, under the voices.
 MUSIC_RMS_DB = -17.0
 CROSSFADE_SECONDS = 0.05
+LEAD_INS_SECONDS = (0.004, 0.008, 0.012, 0.016, 0.020, 0.024, 0.028, 0.032)
+JOIN_TARGET = 0.02
 
 
 def split_voices(score):
@@ -61,19 +68,22 @@ def repeated(score, times):
     return "\n".join(lines) + "\n"
 
 
-def cut_loop(rendered, cut, loop):
-    """Writes frames [loop, 2 loop) of the 16-bit render, their end crossfaded into the frames
-    just before `loop`, so that the end leads into the start without a jump."""
+def cut_loop(rendered, cut, loop, lead_in):
+    """Writes one loop's length of the 16-bit render from just before the second pass, its
+    end crossfaded into the frames just before its start, so that the end leads into the start
+    without a jump."""
     with wave.open(str(rendered)) as source:
         channels, params = source.getnchannels(), source.getparams()
         samples = array.array("h", source.readframes(source.getnframes()))
-    body = samples[loop * channels:2 * loop * channels]
+    start = loop - round(lead_in * soundlab.RATE)
+    body = samples[start * channels:(start + loop) * channels]
     fade = round(CROSSFADE_SECONDS * soundlab.RATE)
     for frame in range(fade):
         weight = (frame + 1) / fade
         for channel in range(channels):
             tail = (loop - fade + frame) * channels + channel
-            body[tail] = round((1 - weight) * body[tail] + weight * samples[tail])
+            before_start = (start - fade + frame) * channels + channel
+            body[tail] = round((1 - weight) * body[tail] + weight * samples[before_start])
     with wave.open(str(cut), "wb") as out:
         out.setparams(params)
         out.writeframes(body.tobytes())
@@ -90,8 +100,16 @@ def make_music(name, ogg_path, work_dir):
     limited = work_dir / f"{name}.limited.wav"
     # A gentle limiter on the loudest drum hits lets the quieter tunes come up to the others.
     soundlab.run("sox", rendered, limited, "gain", "-n", "compand", "0.002,0.2",
-                 "3:-40,-40,-8,-8,0,-4", "-1", "-90", "0.004")
-    cut_loop(limited, cut, loop)
-    _, peak, rms = soundlab.levels(cut)
-    gain = min(MUSIC_RMS_DB - rms, soundlab.CEILING_DB - peak)
-    soundlab.encode_levelled(cut, ogg_path, work_dir, gain, soundlab.CEILING_DB)
+                 "3:-40,-40,-10,-10,0,-5", "-1", "-90", "0.004")
+    joins = {}
+    for lead_in in LEAD_INS_SECONDS:
+        cut_loop(limited, cut, loop, lead_in)
+        _, peak, rms = soundlab.levels(cut)
+        gain = min(MUSIC_RMS_DB - rms, soundlab.CEILING_DB - peak)
+        soundlab.encode_levelled(cut, ogg_path, work_dir, gain, soundlab.CEILING_DB)
+        joins[lead_in] = soundlab.loop_jump(ogg_path)
+        if joins[lead_in] < JOIN_TARGET:
+            return
+    best = min(joins, key=joins.get)
+    if joins[best] >= JOIN_TARGET:
+        raise RuntimeError(f"{name}: no clean join, the best steps {joins[best]:.4f}")

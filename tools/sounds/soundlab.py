@@ -12,6 +12,17 @@ def run(*args):
     subprocess.run([str(a) for a in args], check=True, stdout=subprocess.DEVNULL)
 
 
+def loop_jump(path):
+    """The largest step, over the channels, from the last sample frame to the first one."""
+    channels = int(subprocess.run(["soxi", "-c", str(path)], check=True, capture_output=True,
+                                  text=True).stdout)
+    raw = subprocess.run(["sox", str(path), "-t", "raw", "-e", "signed", "-b", "16", "-"],
+                         check=True, capture_output=True).stdout
+    samples = array.array("h", raw)
+    first, last = samples[:channels], samples[-channels:]
+    return max(abs(a - b) for a, b in zip(first, last)) / 32768
+
+
 def levels(path):
     """Duration in seconds, peak and RMS in dBFS of a sound file, as sox measures them."""
     report = subprocess.run(["sox", str(path), "-n", "stats"], check=True,
@@ -56,7 +67,7 @@ def median_pitch(path):
             # The shortest period that scores nearly as well as the best one: multiples of the
             # true period score as high, and taking them would read the pitch an octave low.
             period = min(lag for lag, score in scores.items() if score > 0.9 * best)
-            pitches.append(rate / period)
+            pitches.append(rate / refined(period, scores))
     if not pitches:
         return 0.0
     pitches.sort()
@@ -119,3 +130,11 @@ def encode_levelled(wav, ogg_path, work_dir, gain, ceiling):
             return
         gain -= peak - ceiling
     raise RuntimeError(f"{ogg_path.name} keeps peaking over {ceiling} dBFS")
+
+
+def refined(lag, scores):
+    """The period between whole lags, from a parabola through the scores around `lag`."""
+    before, here, after = scores.get(lag - 1), scores[lag], scores.get(lag + 1)
+    if before is None or after is None or before - 2 * here + after >= 0:
+        return lag
+    return lag + 0.5 * (before - after) / (before - 2 * here + after)

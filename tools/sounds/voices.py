@@ -17,7 +17,7 @@ class Voice:
 
 
 # A cheerful child of about five for names and cheers (median pitch near 300 Hz) ...
-CHILD = Voice("Annie", 62, 150, 200)
+CHILD = Voice("Annie", 62, 140, 200)
 # ... and the baby itself, higher, slower and a little breathier (near 400 Hz).
 BABY = Voice("Annie", 90, 125, 450)
 # The animals are played by the child: a soft low dog, a high puppy, a squeaky duck.
