@@ -7,16 +7,16 @@ namespace {
 
 constexpr std::size_t kMaxVertices = 65535;  // 16-bit indices, as WebGL 1 guarantees
 
-constexpr UnitColorMatrix kIdentity{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
-
-void uploadColorMatrix(const ShaderProgram& program, const UnitColorMatrix& m) {
+// Offsets go to the shader in 0..1, as it works on colour in 0..1.
+void uploadColorMatrix(const ShaderProgram& program, const ColorMatrix& m) {
     // GLSL matrices are column-major: column k holds the factors of input channel k.
     float columns[16];
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col)
             columns[col * 4 + row] = m[row * 5 + col];
     glUniformMatrix4fv(program.colorMatrix(), 1, GL_FALSE, columns);
-    glUniform4f(program.colorOffset(), m[4], m[9], m[14], m[19]);
+    glUniform4f(program.colorOffset(), m[4] / 255.0f, m[9] / 255.0f, m[14] / 255.0f,
+                m[19] / 255.0f);
 }
 
 }  // namespace
@@ -44,19 +44,20 @@ Batcher::~Batcher() {
 void Batcher::restoreState() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(kAttribPosition);
-    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(kAttribUV);
-    glVertexAttribPointer(kAttribUV, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(kAttribMultiplier);
-    glVertexAttribPointer(kAttribMultiplier, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, multiplier)));
-    glEnableVertexAttribArray(kAttribOffset);
-    glVertexAttribPointer(kAttribOffset, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, offset)));
+    struct Layout {
+        GLuint attribute;
+        GLint size;
+        std::size_t offset;
+    };
+    static constexpr Layout kLayout[] = {{kAttribPosition, 2, offsetof(Vertex, x)},
+                                         {kAttribUV, 2, offsetof(Vertex, u)},
+                                         {kAttribMultiplier, 4, offsetof(Vertex, multiplier)},
+                                         {kAttribOffset, 4, offsetof(Vertex, offset)}};
+    for (const Layout& l : kLayout) {
+        glEnableVertexAttribArray(l.attribute);
+        glVertexAttribPointer(l.attribute, l.size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(l.offset));
+    }
     // Every picture is premultiplied.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -155,7 +156,7 @@ void Batcher::flush() {
     useProgram(program);
     if (program.colorMatrix() >= 0) {
         if (!matrixUploaded_ || uploadedMatrix_ != state_.matrix) {
-            uploadColorMatrix(program, state_.matrix ? *state_.matrix : kIdentity);
+            uploadColorMatrix(program, state_.matrix ? *state_.matrix : kIdentityColorMatrix);
             uploadedMatrix_ = state_.matrix;
             matrixUploaded_ = true;
         }

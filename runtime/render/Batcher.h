@@ -28,7 +28,7 @@ struct BatchState {
     const ShaderProgram* program = nullptr;
     GLuint texture = 0;
     bool smooth = true;
-    std::optional<UnitColorMatrix> matrix;
+    std::optional<ColorMatrix> matrix;
 };
 
 // Gathers triangles that share a state into one dynamic vertex buffer and draws each run with
@@ -80,7 +80,7 @@ class Batcher {
     GLuint boundProgram_ = 0;
     std::array<float, 4> projection_{1, 1, 0, 0};
     unsigned projectionSerial_ = 1;
-    std::optional<UnitColorMatrix> uploadedMatrix_;
+    std::optional<ColorMatrix> uploadedMatrix_;
     bool matrixUploaded_ = false;
     int drawCalls_ = 0;
 };

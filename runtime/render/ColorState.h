@@ -19,23 +19,17 @@ struct ChannelTransform {
     static ChannelTransform from(const ColorTransform& transform, float alpha);
 };
 
-// A 4 x 5 colour matrix on straight colour in 0..1, row-major like Flash's.
-using UnitColorMatrix = std::array<float, 20>;
-
 // The colour a draw gets from the objects above it: first the per-vertex transform, then the
-// matrix (null for none), which the shader takes as a uniform. The colour-matrix filters of an
+// matrix (null for none; Flash's layout, offsets in 0..255), which the shader takes as a
+// uniform. The colour-matrix filters of an
 // object apply to its content before its tint and alpha, as a filter does in Flash.
 struct ColorState {
     ChannelTransform vertex;
-    std::optional<UnitColorMatrix> matrix;
+    std::optional<ColorMatrix> matrix;
 
     // The state for the content of an object with these colour effects.
     ColorState within(const ColorTransform* transform, float alpha,
                       const FilterList& filters) const;
 };
-
-UnitColorMatrix toUnitMatrix(const ColorMatrix& flashMatrix);
-// `inner` first, then `outer`.
-UnitColorMatrix compose(const UnitColorMatrix& outer, const UnitColorMatrix& inner);
 
 }  // namespace rt::render

@@ -55,6 +55,11 @@ bool segmentsCross(Point a, Point b, Point c, Point d) {
     return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
 
+bool onSegment(Point p, Point a, Point b) {
+    return cross(a, b, p) == 0 && p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) &&
+           p.y >= std::min(a.y, b.y) && p.y <= std::max(a.y, b.y);
+}
+
 // Ear clipping over `ring`, indices into `points`.
 void clipEars(const std::vector<Point>& points, std::vector<std::uint32_t> ring, std::uint32_t base,
               std::vector<std::uint32_t>& triangles) {
@@ -102,10 +107,13 @@ void bridgeHole(const std::vector<Point>& points, std::vector<std::uint32_t>& ou
     for (std::size_t k = 1; k < hole.size(); ++k)
         if (points[hole[k]].x > points[hole[m]].x) m = k;
     Point from = points[hole[m]];
+    // A cut may not cross an edge, nor run through a corner on its way.
     auto blocked = [&](Point to, const std::vector<std::uint32_t>& ring) {
-        for (std::size_t k = 0; k < ring.size(); ++k)
-            if (segmentsCross(from, to, points[ring[k]], points[ring[(k + 1) % ring.size()]]))
-                return true;
+        for (std::size_t k = 0; k < ring.size(); ++k) {
+            Point p = points[ring[k]];
+            if (segmentsCross(from, to, p, points[ring[(k + 1) % ring.size()]])) return true;
+            if (!samePoint(p, from) && !samePoint(p, to) && onSegment(p, from, to)) return true;
+        }
         return false;
     };
     std::vector<std::size_t> order(outer.size());

@@ -1,0 +1,75 @@
+#include "runtime/display/Bitmap.h"
+#include "tests/render/RenderFixture.h"
+#include "tests/render/SceneBuilders.h"
+
+namespace rt::testing {
+namespace {
+
+class DrawToBitmapTest : public RenderTest {
+  protected:
+    DrawToBitmapTest() : renderer(gl().width(), gl().height()) {}
+
+    // A stage with a blue backdrop and, on top, a group at (100, 50), scaled 3, holding a red
+    // square at (10, 10) of 20 x 20.
+    void SetUp() override {
+        stage.addChild(rectShape(0, 0, 480, 800, 0x0000FF));
+        group->x = 100;
+        group->y = 50;
+        group->scaleX = group->scaleY = 3;
+        group->alpha = 0.5f;
+        group->addChild(rectShape(10, 10, 20, 20, 0xFF0000));
+        stage.addChild(group);
+    }
+
+    Renderer renderer;
+    Stage stage;
+    std::shared_ptr<Sprite> group = std::make_shared<Sprite>();
+};
+
+// Only the subtree, in its own coordinates: no backdrop, no position, scale or alpha of its
+// own; what the drawing leaves alone stays as it was.
+TEST_F(DrawToBitmapTest, HoldsExactlyTheSubtreeInItsOwnSpace) {
+    BitmapData bitmap(64, 64, true, 0x00000000);
+    renderer.drawToBitmap(*group, bitmap);
+    EXPECT_EQ(bitmap.getPixel32(20, 20), 0xFFFF0000u);
+    EXPECT_EQ(bitmap.getPixel32(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(bitmap.getPixel32(29, 29), 0xFFFF0000u);
+    EXPECT_EQ(bitmap.getPixel32(9, 20), 0u);
+    EXPECT_EQ(bitmap.getPixel32(30, 20), 0u);
+    EXPECT_EQ(bitmap.getPixel32(50, 50), 0u);
+}
+
+TEST_F(DrawToBitmapTest, PaintsOverWhatTheBitmapHeldThroughTheTransform) {
+    BitmapData photo(64, 64, false, 0xFFFFFFFF);
+    photo.setPixel32(60, 60, 0xFF00FF00);
+    renderer.drawToBitmap(*group, photo, Matrix{1, 0, 0, 1, 20, 0});
+    EXPECT_EQ(photo.getPixel32(35, 20), 0xFFFF0000u);
+    EXPECT_EQ(photo.getPixel32(25, 20), 0xFFFFFFFFu);
+    EXPECT_EQ(photo.getPixel32(60, 60), 0xFF00FF00u);
+    EXPECT_EQ(photo.getPixel32(0, 0), 0xFFFFFFFFu);
+}
+
+// Supersampling smooths edges that fall inside a pixel: a square from x 10.5 half covers
+// pixel 10.
+TEST_F(DrawToBitmapTest, SmoothsEdgesInsidePixels) {
+    BitmapData bitmap(64, 64, true, 0x00000000);
+    group->removeChildren();
+    group->addChild(rectShape(10.5f, 10, 20, 20, 0xFF0000));
+    renderer.drawToBitmap(*group, bitmap);
+    EXPECT_NEAR(static_cast<int>(bitmap.getPixel32(10, 20) >> 24), 128, 2);
+    EXPECT_EQ(bitmap.getPixel32(11, 20), 0xFFFF0000u);
+}
+
+// A picture taken from the stage and shown again looks like the stage.
+TEST_F(DrawToBitmapTest, PictureOfTheStageShowsLikeTheStage) {
+    auto picture = std::make_shared<BitmapData>(480, 800, true, 0);
+    renderer.drawToBitmap(stage, *picture);
+    Stage shown;
+    shown.addChild(std::make_shared<Bitmap>(picture));
+    Frame live = renderFrame(stage), replay = renderFrame(shown);
+    for (auto [x, y] : {std::pair{5, 5}, {100 + 45, 50 + 45}, {100 + 31, 50 + 45}})
+        EXPECT_TRUE(near(replay.at(x, y), live.at(x, y)));
+}
+
+}  // namespace
+}  // namespace rt::testing
