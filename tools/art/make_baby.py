@@ -19,7 +19,7 @@ import re
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-from svg_parts import SVG, INKSCAPE, label, parse, source_children
+from svg_parts import SVG, label, parse, source_children
 
 REPO = Path(__file__).resolve().parents[2]
 SRC = REPO / "assets/police/src"
@@ -145,8 +145,6 @@ def placed(group):
 
 
 def main():
-    ET.register_namespace("", SVG)
-    ET.register_namespace("inkscape", INKSCAPE)
     root = Builder().baby()
     ET.indent(root, space=" ")
     OUT.write_text(ET.tostring(root, encoding="unicode") + "\n")

@@ -4,6 +4,8 @@ import xml.etree.ElementTree as ET
 SVG = "http://www.w3.org/2000/svg"
 INKSCAPE = "http://www.inkscape.org/namespaces/inkscape"
 LABEL = f"{{{INKSCAPE}}}label"
+ET.register_namespace("", SVG)
+ET.register_namespace("inkscape", INKSCAPE)
 
 
 def parse(path):

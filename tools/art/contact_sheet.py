@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Draws the wardrobe sheets under docs/wardrobe/: the baby in every item of every slot,
+each colourable item in its base colours and its three variants, and eight outfits.
+
+Run after make_baby.py: python3 tools/art/contact_sheet.py
+"""
+import subprocess
+import tempfile
+from pathlib import Path
+
+from outfit import COLOURABLE, dressed
+from render_look import HEAD, REPO, WHOLE, render
+
+OUT = REPO / "docs/wardrobe"
+COUNTS = {"hair": 6, "cap": 6, "top": 6, "bottom": 6, "dress": 4, "shoes": 6,
+          "lhs": 6, "rhs": 6, "ground": 6}
+# what the baby wears under the item shown, so each sheet shows a plausible look
+UNDER = {"cap": ["hair2"], "shoes": ["bottom2"], "lhs": ["top1", "bottom1"],
+         "rhs": ["top1", "bottom1"], "ground": ["top2", "bottom1", "shoes1"]}
+OUTFITS = [
+    ["hair1", "cap1", "top1", "bottom1", "shoes1", "lhs1", "rhs1", "ground2"],
+    ["hair2_2", "cap3", "top5", "bottom3", "shoes2_1", "lhs5", "rhs5", "ground1"],
+    ["hair4", "cap2", "dress2", "shoes6", "lhs4", "rhs4", "ground5"],
+    ["hair3_1", "cap6_3", "top3", "bottom4_2", "shoes3", "lhs2", "rhs2", "ground6"],
+    ["hair6", "cap5", "dress3", "shoes4", "lhs3", "rhs6", "ground3"],
+    ["hair5_3", "cap4", "top6", "bottom6_1", "shoes5_2", "lhs6", "rhs3", "ground4"],
+    ["hair2", "cap1_2", "dress1_1", "shoes1_3", "lhs1", "rhs2", "ground2"],
+    ["hair1_2", "cap3_1", "top4", "bottom5", "shoes6_2", "lhs5", "rhs1", "ground1"],
+]
+
+
+def montage(cells, columns, out):
+    """cells: (png, caption) pairs, laid out row by row."""
+    args = ["montage", "-font", "Comic-Neue-Bold", "-pointsize", "15", "-background", "#ffffff"]
+    for png, caption in cells:
+        args += ["-label", caption, str(png)]
+    args += ["-tile", f"{columns}x", "-geometry", "+4+4", str(out)]
+    subprocess.run(args, check=True)
+    print(f"wrote {out.relative_to(REPO)}")
+
+
+def category_sheet(category, work):
+    cells = []
+    crop = HEAD if category in ("hair", "cap") else WHOLE
+    suffixes = ["", "_1", "_2", "_3"] if category in COLOURABLE else [""]
+    for n in range(1, COUNTS[category] + 1):
+        for suffix in suffixes:
+            key = f"{category}{n}{suffix}"
+            png = work / f"{key}.png"
+            render(dressed(UNDER.get(category, []) + [key]), png, crop)
+            cells.append((png, key))
+    montage(cells, len(suffixes) if len(suffixes) > 1 else 6, OUT / f"{category}.png")
+
+
+def outfit_sheet(work):
+    cells = []
+    for i, keys in enumerate(OUTFITS, 1):
+        png = work / f"outfit{i}.png"
+        render(dressed(keys), png)
+        cells.append((png, " ".join(keys[:4]) + "\n" + " ".join(keys[4:])))
+    montage(cells, 4, OUT / "outfits.png")
+
+
+def main():
+    OUT.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        work = Path(tmp)
+        render(dressed([]), work / "start.png")
+        montage([(work / "start.png", "starting look")], 1, OUT / "start.png")
+        for category in COUNTS:
+            category_sheet(category, work)
+        outfit_sheet(work)
+
+
+if __name__ == "__main__":
+    main()

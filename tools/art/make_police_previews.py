@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Draws the preview pictures of docs/police/ from the class files: the screens as the
+player sees them once everything has slid in."""
+
+import subprocess
+import tempfile
+from pathlib import Path
+
+import police_places as places
+from police_preview import render
+from police_svg import ROOT
+
+DOCS = ROOT / "docs" / "police"
+
+SIDE_BUTTONS_AT_REST = {
+    "btnSetting": places.SETTING_REST, "btnRandom": places.RANDOM_REST,
+    "btnDone": places.DONE_REST, "btnReset": places.RESET_REST,
+}
+CATEGORY_PANEL = (".", "ScrollMC_Police", (0, 681.6))
+PAD = [(".", "BlackPatch", (0, 0)), (".", "Signature", places.PAD_REST),
+       (".", "ButtonNext", places.NEXT_REST)]
+DROP_DOWN_OPEN = [(".", "SettingOptions", (places.OPTIONS_CLOSED[0], places.OPTIONS_OPEN_Y)),
+                  (".", "SettingHome", (places.HOME_OPEN_X, places.HOME_CREATED[1]))]
+CELEBRATION_LOOK = [("outputMC", "DefaultBG_Police", places.DEFAULT_BG_AT),
+                    ("outputMC", "NeloPolice", places.CHARACTER_AT)]
+
+PREVIEWS = {
+    "level.png": ("KVPoliceProffession", SIDE_BUTTONS_AT_REST, [CATEGORY_PANEL]),
+    "level_items.png": ("KVPoliceProffession",
+                        {**SIDE_BUTTONS_AT_REST, "subContainer": (0, 681.6)},
+                        [(".", "Top_Police", (0, 700)), (".", "BackButton", (25, 650))]),
+    "level_drop_down.png": ("KVPoliceProffession",
+                            {**SIDE_BUTTONS_AT_REST, "btnRandom": places.RANDOM_DROPPED},
+                            [CATEGORY_PANEL] + DROP_DOWN_OPEN),
+    "signature_pad.png": ("KVPoliceProffession", {}, PAD),
+    "celebration.png": ("KVFinalDressupOutput",
+                        {"btnSetting": places.SETTING_REST, "btnReplay": places.REPLAY_REST},
+                        CELEBRATION_LOOK),
+}
+STRIPS = ("ScrollMC_Police", "Top_Police", "Hair_Police", "BG_Police")
+
+
+def main():
+    DOCS.mkdir(parents=True, exist_ok=True)
+    for name, (class_name, moves, puts) in PREVIEWS.items():
+        render(class_name, DOCS / name, moves=moves, puts=puts)
+        print(f"drew docs/police/{name}")
+    with tempfile.TemporaryDirectory() as work:
+        pictures = []
+        for strip in STRIPS:
+            pictures.append(Path(work) / f"{strip}.png")
+            render(strip, pictures[-1], background="#5b8def")
+        subprocess.run(["convert", *map(str, pictures), "-crop", "1132x125+0+0", "+repage",
+                        "-background", "#ffffff", "-gravity", "west", "-splice", "0x6",
+                        "-append", str(DOCS / "strips.png")], check=True)
+    print("drew docs/police/strips.png")
+
+
+if __name__ == "__main__":
+    main()
