@@ -6,8 +6,8 @@ a desk, a fence, a cab window) that hides where the bust ends.
 
 from professions import PROFESSIONS, wearing
 from scenery import clock, cloud, flower, room, sky_and_hills, sun, window_frame
-from svgkit import (INK, circle, curve, element, ellipse, flat, group, line, path, place, rect,
-                    shade_of, star_path, text, toned)
+from svgkit import (INK, circle, clipped, curve, element, ellipse, flat, group, line, path, place,
+                    rect, shade_of, star_path, text, toned)
 
 WHITE = "#ffffff"
 
@@ -110,24 +110,27 @@ def classroom():
 
 def fire_station():
     art = sky_and_hills(horizon=520) + cloud(380, 90)
-    art += toned(rect(40, 150, 400, 400, 10), "#d9574e", offset=(-6, -6))
+    art += toned(rect(40, 150, 400, 400, 10), "#f6d7a7", offset=(-6, -6))
     for y in range(180, 540, 36):
-        art += element("line", x1=40, y1=y, x2=440, y2=y, stroke="#b8443d", stroke_width=3)
-    art += toned(path("M20,160 L240,70 L460,160 Z"), "#8a3b36", light=False)
+        art += element("line", x1=40, y1=y, x2=440, y2=y, stroke="#e2b77f", stroke_width=3)
+    art += toned(path("M20,160 L240,70 L460,160 Z"), "#c8383b", light=False)
     art += flat(circle(240, 126, 26), WHITE) + flat(path(star_path(240, 126, 18, 8)), "#ffc93c", 2)
     art += toned(rect(90, 250, 300, 300, 16), "#4a4458", light=False)
-    truck = toned(path("M40,700 L40,520 L250,520 L250,600 L300,600 L300,520 Q300,500 320,500 "
-                       "L420,500 Q450,500 458,540 L462,700 Z"), "#f0524f")
+    art += toned(rect(90, 250, 300, 130, 16), "#b8c4d6", light=False)
+    for y in range(276, 380, 26):
+        art += line([(96, y), (384, y)], 3)
+    truck = toned(path("M40,700 L40,520 L250,520 L250,600 L300,600 L300,420 Q300,400 320,400 "
+                       "L420,400 Q452,400 458,440 L462,700 Z"), "#f0524f")
     truck += toned(rect(60, 480, 170, 22, 6), "#b8c4d6", light=False)
     for x in range(76, 220, 30):
-        art_rung = line([(x, 482), (x, 500)], 3)
-        truck += art_rung
+        truck += line([(x, 482), (x, 500)], 3)
     for x in (110, 380):
         truck += toned(circle(x, 704, 40), "#4a4458") + flat(circle(x, 704, 16), "#b8c4d6", 2)
     truck += toned(rect(60, 560, 170, 40, 8), "#ffc93c", light=False)
-    art += baby_as("fireFighter", 380, 440, 1.1) + group(truck)
-    art += flat(path("M326,520 L326,596 L446,596 L436,540 Q430,520 416,520 Z"), "none", 4)
-    return art
+    cab_window = path("M320,420 L418,420 Q436,420 440,446 L444,560 L320,560 Z")
+    truck += flat(cab_window, "#bfe8ff", width=0)
+    truck += clipped(baby_as("fireFighter", 384, 522, 0.9), cab_window)
+    return art + truck + flat(cab_window, "none", 4)
 
 
 def airfield():

@@ -83,17 +83,22 @@ def light_of(colour, amount=0.45):
 
 def toned(shape, base, shade=None, offset=(-5, -5), light=True, width=LINE):
     """A filled shape with a shade tone along its lower right and a small highlight."""
-    clip_id = f"c{next(_ids)}"
     dx, dy = offset
     body = shape.draw(shade or shade_of(base), stroke=False)
     body += group(shape.draw(base, stroke=False), transform=f"translate({dx},{dy})")
     if light:
         body += _highlight(shape)
-    art = element("clipPath", shape.draw("#000", stroke=False), id=clip_id)
-    art += element("g", body, clip_path=f"url(#{clip_id})")
+    art = clipped(body, shape)
     if width:
         art += shape.draw("none", width=width)
     return art
+
+
+def clipped(content, shape):
+    """`content` seen only inside `shape`."""
+    clip_id = f"c{next(_ids)}"
+    art = element("clipPath", shape.draw("#000", stroke=False), id=clip_id)
+    return art + element("g", content, clip_path=f"url(#{clip_id})")
 
 
 def _highlight(shape):
