@@ -24,26 +24,26 @@ DROP_DOWN_OPEN = [(".", "SettingOptions", (places.OPTIONS_CLOSED[0], places.OPTI
 CELEBRATION_LOOK = [("outputMC", "DefaultBG_Police", places.DEFAULT_BG_AT),
                     ("outputMC", "NeloPolice", places.CHARACTER_AT)]
 
-PREVIEWS = {
-    "level.png": ("KVPoliceProffession", SIDE_BUTTONS_AT_REST, [CATEGORY_PANEL]),
+PREVIEWS = {  # picture: class, children moved, instances added, children raised
+    "level.png": ("KVPoliceProffession", SIDE_BUTTONS_AT_REST, [CATEGORY_PANEL], []),
     "level_items.png": ("KVPoliceProffession",
                         {**SIDE_BUTTONS_AT_REST, "subContainer": (0, 681.6)},
-                        [(".", "Top_Police", (0, 700)), (".", "BackButton", (25, 650))]),
+                        [(".", "Top_Police", (0, 700)), (".", "BackButton", (25, 650))], []),
     "level_drop_down.png": ("KVPoliceProffession",
                             {**SIDE_BUTTONS_AT_REST, "btnRandom": places.RANDOM_DROPPED},
-                            [CATEGORY_PANEL] + DROP_DOWN_OPEN),
-    "signature_pad.png": ("KVPoliceProffession", {}, PAD),
+                            [CATEGORY_PANEL] + DROP_DOWN_OPEN, ["btnSetting"]),
+    "signature_pad.png": ("KVPoliceProffession", {}, PAD, []),
     "celebration.png": ("KVFinalDressupOutput",
                         {"btnSetting": places.SETTING_REST, "btnReplay": places.REPLAY_REST},
-                        CELEBRATION_LOOK),
+                        CELEBRATION_LOOK, []),
 }
 STRIPS = ("ScrollMC_Police", "Top_Police", "Hair_Police", "BG_Police")
 
 
 def main():
     DOCS.mkdir(parents=True, exist_ok=True)
-    for name, (class_name, moves, puts) in PREVIEWS.items():
-        render(class_name, DOCS / name, moves=moves, puts=puts)
+    for name, (class_name, moves, puts, raised) in PREVIEWS.items():
+        render(class_name, DOCS / name, moves=moves, puts=puts, raised=raised)
         print(f"drew docs/police/{name}")
     with tempfile.TemporaryDirectory() as work:
         pictures = []

@@ -19,10 +19,12 @@ import police_places as places
 from make_police_scenes import PARK_PARTS, scene
 from police_buttons import OPTION_SIZE, TILE_SIZE, tile
 from police_hue import turn_tree
-from police_svg import (OUTLINE, POLICE, Fragment, document, fmt, frame, group, named, text,
-                        write_class)
+from police_svg import (OUTLINE, POLICE, Fragment, document, fitted, fmt, frame, group, named,
+                        text, write_class)
 
 ITEMS = POLICE / "src" / "items"
+HEAD = POLICE / "src" / "baby" / "head.svg"
+HAIR_VIEW = (70, 80, 280, 280)   # a hair style on the head, in stage units
 VARIANT_HUES = (("_1", 180), ("_2", 70), ("_3", -116))
 ITEM_ART_BOX = 76
 OPTION_ART_BOX = 80
@@ -89,7 +91,8 @@ def missing_item(key, box, centre):
 
 
 def item_art(key, box, centre=(0, 0), missing=None):
-    """The drawing of an item key, in its colours, fitted into a square."""
+    """The drawing of an item key, in its colours, fitted into a square. Hair is shown on
+    the baby's head, the back hair behind it."""
     source = ITEMS / f"{base_of(key)}.svg"
     if not source.exists():
         if missing is not None:
@@ -97,12 +100,19 @@ def item_art(key, box, centre=(0, 0), missing=None):
         return missing_item(key, box, centre)
     art = Fragment.load(source, key)
     hue = hue_of(key)
+    back_hair = art.find_id("objMC2")
     if hue is not None:
-        targets = [t for t in (art.find_id("objMC"), art.find_id("objMC2")) if t is not None]
+        targets = [t for t in (art.find_id("objMC"), back_hair) if t is not None]
         if not targets:
             sys.exit(f"{source}: a colourable item needs its colour part in <g id=\"objMC\">")
         turn_tree(art.root, targets, hue)
-    return art.fitted(box, centre)
+    if back_hair is None:
+        return art.fitted(box, centre)
+    parts = list(art.root)
+    behind = parts[:parts.index(back_hair) + 1]
+    head = Fragment.load(HEAD, f"{key}-head")
+    markup = art.markup(behind) + head.markup() + art.markup(parts[len(behind):])
+    return fitted(markup, HAIR_VIEW, box, centre)
 
 
 def scene_thumbnail(key, parts, box):

@@ -86,8 +86,16 @@ def adjust(root, moves, shown):
             element.attrib.pop("display", None)
 
 
-def render(class_name, out, frame_number=1, moves=None, shown=(), puts=(), background=None):
-    """puts: (holder, class name, (x, y)) for each instance the code would add."""
+def raise_to_top(root, label):
+    child = next(e for e in root if e.get(LABEL) == label)
+    root.remove(child)
+    root.append(child)
+
+
+def render(class_name, out, frame_number=1, moves=None, shown=(), puts=(), background=None,
+           raised=()):
+    """puts: (holder, class name, (x, y)) for each instance the code would add; raised: top
+    children the code brings to the front afterwards."""
     files = class_files()
     root = load(files[class_name], files, frame_number)
     adjust(root, moves or {}, set(shown))
@@ -96,6 +104,8 @@ def render(class_name, out, frame_number=1, moves=None, shown=(), puts=(), backg
             put(root, holder, added, at, files)
         else:
             print(f"{added} is not drawn yet: left out")
+    for label in raised:
+        raise_to_top(root, label)
     with tempfile.NamedTemporaryFile("wb", suffix=".svg", delete=False) as svg:
         svg.write(ET.tostring(copy.deepcopy(root)))
     command = ["rsvg-convert", svg.name, "-o", str(out)]

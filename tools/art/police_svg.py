@@ -151,18 +151,25 @@ class Fragment:
                 return element
         return None
 
-    def markup(self):
-        """The elements inside the root, as text in the file's own coordinates."""
-        text = "".join(ET.tostring(child, encoding="unicode") for child in self.root)
+    def markup(self, elements=None):
+        """The elements inside the root (or the given ones of them), as text in the file's
+        own coordinates."""
+        chosen = list(self.root) if elements is None else elements
+        text = "".join(ET.tostring(child, encoding="unicode") for child in chosen)
         return text.replace(f' xmlns="{SVG_NS}"', "")
 
     def fitted(self, box, centre=(0, 0)):
         """The drawing scaled to fit a square of side `box` around `centre`."""
-        x, y, w, h = self.view_box
-        scale = box / max(w, h)
-        dx = centre[0] - (x + w / 2) * scale
-        dy = centre[1] - (y + h / 2) * scale
-        return group(self.markup(), f"translate({fmt(dx)} {fmt(dy)}) scale({fmt(scale)})")
+        return fitted(self.markup(), self.view_box, box, centre)
+
+
+def fitted(markup, view_box, box, centre=(0, 0)):
+    """Art drawn inside `view_box`, scaled to fit a square of side `box` around `centre`."""
+    x, y, w, h = view_box
+    scale = box / max(w, h)
+    dx = centre[0] - (x + w / 2) * scale
+    dy = centre[1] - (y + h / 2) * scale
+    return group(markup, f"translate({fmt(dx)} {fmt(dy)}) scale({fmt(scale)})")
 
 
 def icon(name, prefix, box, centre=(0, 0)):
