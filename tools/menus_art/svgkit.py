@@ -169,6 +169,8 @@ def text(x, y, words, size, fill, font=FONT, anchor="middle", stroke=None, weigh
 
 def document(content, view, root_kind=None):
     """A whole class file: `view` is (x, y, width, height) in stage units."""
+    global _ids
+    _ids = itertools.count(1)  # every file numbers its clip paths from 1
     x, y, w, h = view
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:inkscape="{INKSCAPE_NS}" '
