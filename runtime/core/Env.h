@@ -11,6 +11,7 @@ class Juggler;
 class Random;
 class AssetLibrary;
 class AudioDevice;
+class Renderer;
 
 // The services of the running app, set up once by the host (or by a test) before the game
 // starts. The game reaches the juggler, the asset library and the rest through here, as a
@@ -21,6 +22,7 @@ struct Env {
     Random* random = nullptr;
     AssetLibrary* assets = nullptr;
     AudioDevice* audio = nullptr;
+    Renderer* renderer = nullptr;  // draws subtrees into bitmaps; null where nothing can draw
     platform::Services* services = nullptr;
 };
 

@@ -1,0 +1,46 @@
+#include "game/shell/KVMyTransitionManager.h"
+
+#include "game/shell/Kivaro.h"
+#include "runtime/core/Env.h"
+#include "runtime/render/Renderer.h"
+
+namespace kv {
+
+void KVMyTransitionManager::init(const std::shared_ptr<rt::BitmapData>& picture, int mode) {
+    typeNumber = mode;
+    auto copy = std::make_shared<rt::BitmapData>(480, 800, true, 0);
+    if (picture) copy->setPixels(picture->source()->pixels.data());
+    bim1 = std::make_shared<rt::Bitmap>(copy);
+    addChild(bim1);
+    Kivaro* shell = asShell(parent());
+    if (!mainCircle && shell && shell->circle()) {
+        mainCircle = shell->circle();
+        mainCircle->mouseEnabled = false;
+        shell->circle()->mouseChildren = false;
+    }
+    bim1->setMask(mainCircle);
+}
+
+void KVMyTransitionManager::run() {
+    Kivaro::TRANSITION_IS_PLAYING = true;
+    auto self = std::static_pointer_cast<KVMyTransitionManager>(shared_from_this());
+    addEventListener(rt::EventType::EnterFrame, self, &KVMyTransitionManager::onFrame);
+}
+
+void KVMyTransitionManager::onFrame(rt::Event&) {
+    if (!mainCircle) {
+        removeEventListeners(rt::EventType::EnterFrame, this);
+        return;
+    }
+    mainCircle->scaleX += kGrowthPerFrame;
+    mainCircle->scaleY += kGrowthPerFrame;
+    if (mainCircle->width() < kCoveringWidth) return;
+    mainCircle->x = -1000;
+    mainCircle->y = -1000;
+    removeEventListeners(rt::EventType::EnterFrame, this);
+    // Removing the transition drops this manager: keep it alive to the end of the call.
+    auto keep = shared_from_this();
+    if (Kivaro* shell = asShell(parent())) shell->removeTransition(typeNumber);
+}
+
+}  // namespace kv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/MovieClip.h"
+
+namespace kv {
+
+// The circular reveal: a picture of the new screen, seen through a circle that grows from the
+// centre of the stage frame by frame until it covers it, then hands back to the shell.
+class KVMyTransitionManager : public rt::MovieClip {
+  public:
+    using rt::MovieClip::MovieClip;
+
+    // How much the circle's scale grows each frame, and the width at which it covers the stage.
+    static constexpr float kGrowthPerFrame = 0.9f;
+    static constexpr float kCoveringWidth = 1000;
+
+    // Must run once the manager is on the shell: it takes the shell's circle.
+    void init(const std::shared_ptr<rt::BitmapData>& picture, int mode);
+    void run();
+
+    int typeNumber = 0;
+    std::shared_ptr<rt::Bitmap> bim1;
+    std::shared_ptr<rt::DisplayObject> mainCircle;
+
+  private:
+    void onFrame(rt::Event& event);
+};
+
+}  // namespace kv

@@ -1,0 +1,339 @@
+#include "game/shell/Kivaro.h"
+
+#include "game/audio/KVSoundController.h"
+#include "game/levels/KVContainer.h"
+#include "game/links/URLHandler.h"
+#include "game/menus/KVCreditScreen.h"
+#include "game/menus/KVInstructions.h"
+#include "game/menus/KVWelcome.h"
+#include "game/screens/KVFinalDressupOutput.h"
+#include "game/screens/KVSelectionScreen.h"
+#include "game/shell/ClipClass.h"
+#include "game/shell/KVMyTransitionManager.h"
+#include "game/shell/ShellState.h"
+#include "runtime/assets/AssetLibrary.h"
+#include "runtime/core/Env.h"
+#include "runtime/core/Random.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/tween/Juggler.h"
+#include "platform/Services.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kMusicVolume = 60;
+constexpr int kSoundVolume = 100;
+
+template <class T>
+void takeOff(Kivaro& shell, std::shared_ptr<T>& screen, bool runRemove) {
+    if (!screen) return;
+    if (screen->parent() == &shell) {
+        if (runRemove) screen->remove();
+        shell.removeChild(screen.get());
+    }
+    screen.reset();
+}
+
+}  // namespace
+
+Kivaro* asShell(rt::DisplayObject* object) { return dynamic_cast<Kivaro*>(object); }
+
+Kivaro* Screen::shell() const { return asShell(parent()); }
+
+void Kivaro::resetAppFields() {
+    soundController.reset();
+    GAME_STATE = "menu";
+    CURRENT_LEVEL = 1;
+    REPLAY = false;
+    TRANSITION_IS_PLAYING = false;
+    musicOff = false;
+    soundOff = false;
+    welcomeCreation = true;
+    SHOW_AUTOPAN = true;
+    SHOW_AUTOPAN2 = true;
+    POLICE_PLAYED = false;
+    signatureMC = std::make_shared<rt::MovieClip>();
+    photoImageData.reset();
+}
+
+Kivaro::Kivaro(const std::string& portal) {
+    resetAppFields();
+    className = "Kivaro";
+    // The link handler first, then the portal: from the host that started the game, or "GP".
+    urlHandler_ = std::make_shared<URLHandler>();
+    setPortal(portal.empty() ? "GP" : portal);
+    soundController = std::make_shared<KVSoundController>();
+    // The rest of the start-up needs the stage. This listener lives inside the shell itself.
+    addEventListener(rt::EventType::AddedToStage, [this](rt::Event&) { start(); });
+}
+
+Kivaro::~Kivaro() { unregisterShellState(); }
+
+void Kivaro::start() {
+    if (started_) return;
+    started_ = true;
+    auto self = std::static_pointer_cast<Kivaro>(shared_from_this());
+    if (rt::Stage* stage = this->stage()) {
+        stage->addEventListener(rt::EventType::KeyDown, self, &Kivaro::onKeyDown);
+    }
+    addEventListener(rt::EventType::Activate, self, &Kivaro::onActivate);
+    addEventListener(rt::EventType::Deactivate, self, &Kivaro::onDeactivate);
+    bmpData1_ = std::make_shared<rt::BitmapData>(480, 800, true, 0);
+    bmpData2_ = std::make_shared<rt::BitmapData>(480, 800, true, 0);
+    registerShellState(*this);
+    createWelcome();
+}
+
+void Kivaro::setPortal(const std::string& code) { urlHandler_->setPortal(code); }
+
+void Kivaro::setOSDefinitions(const std::string& os) {
+    if (os == "android") setPortal("GP");
+    if (os == "ios") setPortal("APPS");
+    if (os == "amz") setPortal("AZS");
+}
+
+// ---- Screens ----
+
+void Kivaro::createWelcome() {
+    auto screen = createClip<KVWelcome>("KVWelcome");
+    GAME_STATE = "menu";
+    clearGraphics1();
+    soundController->stopAllSoundEffects();
+    welcome_ = screen;
+    welcome_->init();
+    addChildAt(welcome_, 0);
+    soundController->stopAllSoundEffects();
+    soundController->playMusic(KVSoundController::MUSIC_WELCOME);
+}
+
+void Kivaro::createSelectionScreen() {
+    if (auto* juggler = rt::env().juggler) juggler->completeAll();
+    GAME_STATE = "selection";
+    clearGraphics();
+    if (!selectionScreen_) {
+        selectionScreen_ = createClip<KVSelectionScreen>("KVSelectionScreen");
+        selectionScreen_->init();
+        addChild(selectionScreen_);
+    }
+    removeOutputScreen();
+    restoreVolumes();
+    decideSound();
+}
+
+void Kivaro::removeOutputScreen() { takeOff(*this, outputScreen_, true); }
+
+void Kivaro::createOutputScreen() {
+    GAME_STATE = "output";
+    if (!outputScreen_) outputScreen_ = createClip<KVFinalDressupOutput>("KVFinalDressupOutput");
+    captureOldScreen();
+    clearGraphics();
+    playTransition(3);
+    restoreVolumes();
+    soundController->playMusic(KVSoundController::MUSIC_WIN);
+}
+
+void Kivaro::startGame() { startLevel(); }
+
+void Kivaro::startLevel() {
+    GAME_STATE = "game";
+    captureOldScreen();
+    clearGraphics1();
+    container_ = std::make_shared<KVContainer>();
+    container_->init();
+    playTransition(5);
+    if (REPLAY) {
+        REPLAY = false;
+        decideSound();
+    }
+}
+
+void Kivaro::createCreditScreen() {
+    GAME_STATE = "credits";
+    takeOff(*this, welcome_, true);
+    if (!creditScreen_) {
+        creditScreen_ = createClip<KVCreditScreen>("KVCreditScreen");
+        creditScreen_->init();
+        addChild(creditScreen_);
+    }
+}
+
+void Kivaro::removeCreditScreen() {
+    takeOff(*this, creditScreen_, false);
+    createWelcome();
+}
+
+void Kivaro::createInstructionScreen() {
+    GAME_STATE = "inst";
+    takeOff(*this, welcome_, true);
+    if (!instructionScreen_) {
+        instructionScreen_ = createClip<KVInstructions>("KVInstructions");
+        instructionScreen_->init();
+        addChild(instructionScreen_);
+    }
+}
+
+void Kivaro::removeInstructionScreen() {
+    takeOff(*this, instructionScreen_, true);
+    createWelcome();
+}
+
+void Kivaro::clearGraphics1() {
+    restoreVolumes();
+    if (selectionScreen_) return takeOff(*this, selectionScreen_, true);
+    if (outputScreen_) return takeOff(*this, outputScreen_, true);
+    if (creditScreen_) return takeOff(*this, creditScreen_, true);
+    if (instructionScreen_) return takeOff(*this, instructionScreen_, true);
+    if (container_) {
+        soundController->stopAllSoundEffects();
+        container_->removeListeners();
+        if (container_->parent() == this) removeChild(container_.get());
+        container_.reset();
+    }
+}
+
+void Kivaro::clearGraphics() {
+    if (container_) {
+        container_->removeListeners();
+        if (container_->parent() == this) removeChild(container_.get());
+        container_.reset();
+        collectGarbage();
+        return;
+    }
+    if (welcome_) return takeOff(*this, welcome_, false);
+    if (selectionScreen_) return takeOff(*this, selectionScreen_, true);
+}
+
+void Kivaro::restoreVolumes() {
+    if (!musicOff) soundController->setMusicVolume(kMusicVolume);
+    if (!soundOff) soundController->setSoundVolume(kSoundVolume);
+}
+
+void Kivaro::collectGarbage() {
+    if (auto* assets = rt::env().assets) assets->releaseUnused();
+}
+
+void Kivaro::captureOldScreen() {
+    if (auto* renderer = rt::env().renderer) renderer->drawToBitmap(*this, *bmpData2_);
+}
+
+// ---- Photo and badge ----
+
+void Kivaro::createSavedToGallery() {
+    if (!savedToGallery_) savedToGallery_ = createClip("SavedToGallery");
+    savedToGallery_->x = 240;
+    savedToGallery_->y = 650;
+    addChild(savedToGallery_);
+}
+
+void Kivaro::removeSavedGallery() {
+    if (!savedToGallery_) return;
+    savedToGallery_->removeFromParent();
+    savedToGallery_.reset();
+}
+
+void Kivaro::saveImage() {
+    collectGarbage();
+    auto* services = rt::env().services;
+    if (!services || !photoImageData || !services->galleryAvailable()) return;
+    services->addToGallery(photoImageData->width(), photoImageData->height(),
+                           photoImageData->straightRgba());
+}
+
+// ---- Music and sounds ----
+
+void Kivaro::playSparkleSFX() {
+    static constexpr int sparkles[] = {KVSoundController::SOUND_SPARKLE1,
+                                       KVSoundController::SOUND_SPARKLE2,
+                                       KVSoundController::SOUND_SPARKLE3};
+    soundController->playSound(sparkles[randomRange(1, 3) - 1]);
+}
+
+void Kivaro::decideSound() {
+    soundController->playMusic(KVSoundController::MUSIC_INGAME1 + randomRange(1, 5) - 1);
+}
+
+int Kivaro::randomRange(int min, int max) {
+    if (auto* random = rt::env().random) return random->randomRange(min, max);
+    return min;
+}
+
+// ---- Transitions ----
+
+void Kivaro::playTransition(int mode) {
+    circle_ = createClip("Circle");
+    circle_->x = 240;
+    circle_->y = 400;
+    circle_->scaleX = circle_->scaleY = 1;
+    addChild(circle_);
+    transitionManager_ = createClip<KVMyTransitionManager>("KVMyTransitionManager");
+    if (auto* renderer = rt::env().renderer) {
+        if (mode == 3 && outputScreen_) renderer->drawToBitmap(*outputScreen_, *bmpData1_);
+        if (mode == 5 && container_) renderer->drawToBitmap(*container_, *bmpData1_);
+    }
+    bmpHolder_ = std::make_shared<rt::Bitmap>(bmpData2_);
+    addChildAt(bmpHolder_, 0);
+    addChild(transitionManager_);
+    transitionManager_->init(bmpData1_, mode);
+    transitionManager_->run();
+}
+
+void Kivaro::removeTransition(int mode) {
+    if (circle_ && circle_->parent() == this) removeChild(circle_.get());
+    circle_.reset();
+    TRANSITION_IS_PLAYING = false;
+    if (mode == 3 && outputScreen_) addChildAt(outputScreen_, 0);
+    if (mode == 5 && container_) addChildAt(container_, 0);
+    if (bmpHolder_) removeChild(bmpHolder_.get());
+    bmpHolder_.reset();
+    if (transitionManager_) removeChild(transitionManager_.get());
+    transitionManager_.reset();
+}
+
+// ---- Background, foreground and the Back key ----
+
+void Kivaro::pauseGame() {
+    if (container_) GAME_STATE = "pause";
+}
+
+void Kivaro::unpauseGame() {
+    if (GAME_STATE == "pause") GAME_STATE = "game";
+}
+
+void Kivaro::closeGame() {
+    if (auto* services = rt::env().services) services->exit(0);
+}
+
+void Kivaro::onDeactivate(rt::Event&) {
+    if (auto* juggler = rt::env().juggler) juggler->pauseAll();
+    soundController->setMusicVolume(0);
+    soundController->setSoundVolume(0);
+    pauseGame();
+}
+
+void Kivaro::onActivate(rt::Event&) {
+    if (auto* juggler = rt::env().juggler) juggler->resumeAll();
+    if (auto* services = rt::env().services) services->setKeepAwake(true);
+    restoreVolumes();
+    unpauseGame();
+}
+
+void Kivaro::onKeyDown(rt::Event& event) {
+    if (event.keyCode != rt::KeyCode::Back) return;
+    event.preventDefault();
+    if (TRANSITION_IS_PLAYING) return;
+    soundController->stopAllSoundEffects();
+    const std::string state = GAME_STATE;
+    if (state == "menu") {
+        closeGame();
+    } else if (state == "selection" || state == "credits" || state == "inst") {
+        createWelcome();
+    } else if (state == "game" || state == "output") {
+        createSelectionScreen();
+    } else if (state == "pause") {
+        unpauseGame();
+    }
+}
+
+}  // namespace kv

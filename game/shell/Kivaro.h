@@ -1,0 +1,130 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/MovieClip.h"
+
+namespace kv {
+
+class KVSoundController;
+class URLHandler;
+class KVWelcome;
+class KVSelectionScreen;
+class KVContainer;
+class KVFinalDressupOutput;
+class KVCreditScreen;
+class KVInstructions;
+class KVMyTransitionManager;
+
+// The root of the game: it owns the whole screen, runs the game-state machine, creates and
+// removes every screen, answers the Back key, goes quiet in the background and keeps the
+// app-wide fields through which the screens pass data to each other.
+class Kivaro : public rt::MovieClip {
+  public:
+    // ---- App-wide fields: they live for one run and are never saved ----
+    static inline std::shared_ptr<KVSoundController> soundController;
+    static inline std::string GAME_STATE = "menu";
+    static inline int CURRENT_LEVEL = 1;
+    static inline bool REPLAY = false;
+    static inline bool TRANSITION_IS_PLAYING = false;
+    static inline bool musicOff = false;
+    static inline bool soundOff = false;
+    static inline bool welcomeCreation = true;
+    static inline bool SHOW_AUTOPAN = true;
+    static inline bool SHOW_AUTOPAN2 = true;
+    static inline bool POLICE_PLAYED = false;
+    static inline std::shared_ptr<rt::MovieClip> signatureMC;
+    static inline std::shared_ptr<rt::BitmapData> photoImageData;
+
+    // Sets the app-wide fields to their first values (a new run).
+    static void resetAppFields();
+
+    // `portal` is the distribution channel the host handed over; empty when no host did.
+    explicit Kivaro(const std::string& portal = "");
+    ~Kivaro() override;
+
+    // Starts the game once the shell is on the stage: registers its listeners and shows the
+    // welcome screen.
+    void start();
+
+    // ---- Host hand-off ----
+    void setPortal(const std::string& code = "GP");
+    void setOSDefinitions(const std::string& os);
+
+    // ---- Screens ----
+    void createWelcome();
+    void createSelectionScreen();
+    void startGame();
+    void startLevel();
+    void createOutputScreen();
+    void removeOutputScreen();
+    void createCreditScreen();
+    void removeCreditScreen();
+    void createInstructionScreen();
+    void removeInstructionScreen();
+
+    // ---- Photo and badge ----
+    void createSavedToGallery();
+    void removeSavedGallery();
+    void saveImage();
+
+    // ---- Music and sounds ----
+    void playSparkleSFX();
+    void decideSound();
+    int randomRange(int min, int max);
+
+    // ---- Transitions between screens ----
+    void playTransition(int mode);
+    void removeTransition(int mode);
+
+    void pauseGame();
+    void unpauseGame();
+    void closeGame();
+
+    // The screens now alive (null while a screen does not exist).
+    const std::shared_ptr<KVWelcome>& welcome() const { return welcome_; }
+    const std::shared_ptr<KVSelectionScreen>& selectionScreen() const { return selectionScreen_; }
+    const std::shared_ptr<KVContainer>& container() const { return container_; }
+    const std::shared_ptr<KVFinalDressupOutput>& outputScreen() const { return outputScreen_; }
+    const std::shared_ptr<KVCreditScreen>& creditScreen() const { return creditScreen_; }
+    const std::shared_ptr<KVInstructions>& instructionScreen() const { return instructionScreen_; }
+    const std::shared_ptr<URLHandler>& urlHandler() const { return urlHandler_; }
+    const std::shared_ptr<rt::BitmapData>& bmpData1() const { return bmpData1_; }
+    const std::shared_ptr<rt::BitmapData>& bmpData2() const { return bmpData2_; }
+    const std::shared_ptr<rt::MovieClip>& circle() const { return circle_; }
+
+  private:
+    void onKeyDown(rt::Event& event);
+    void onActivate(rt::Event& event);
+    void onDeactivate(rt::Event& event);
+    void clearGraphics();
+    void clearGraphics1();
+    void restoreVolumes();
+    // Draws what the shell shows now into bmpData2, the old-screen picture of a transition.
+    void captureOldScreen();
+    // Asks the runtime to let go of textures and sounds nothing uses any more.
+    void collectGarbage();
+    void registerState();
+
+    std::shared_ptr<URLHandler> urlHandler_;
+    std::shared_ptr<KVWelcome> welcome_;
+    std::shared_ptr<KVSelectionScreen> selectionScreen_;
+    std::shared_ptr<KVContainer> container_;
+    std::shared_ptr<KVFinalDressupOutput> outputScreen_;
+    std::shared_ptr<KVCreditScreen> creditScreen_;
+    std::shared_ptr<KVInstructions> instructionScreen_;
+    std::shared_ptr<rt::MovieClip> savedToGallery_;
+    std::shared_ptr<rt::BitmapData> bmpData1_;
+    std::shared_ptr<rt::BitmapData> bmpData2_;
+    std::shared_ptr<rt::Bitmap> bmpHolder_;
+    std::shared_ptr<rt::MovieClip> circle_;
+    std::shared_ptr<KVMyTransitionManager> transitionManager_;
+    bool started_ = false;
+};
+
+// The shell, when `object` is the shell (a screen's parent, a level's grandparent); else null.
+Kivaro* asShell(rt::DisplayObject* object);
+
+}  // namespace kv

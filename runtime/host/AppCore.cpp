@@ -1,0 +1,72 @@
+#include "runtime/host/AppCore.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "runtime/automation/EventLog.h"
+
+namespace rt {
+
+namespace {
+
+std::string assetsFolder(const HostSettings& settings) {
+    if (!settings.assetsFolder.empty()) return settings.assetsFolder;
+    // Installed beside the program, or where the build wrote them.
+    std::error_code error;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        auto beside = self.parent_path() / "assets";
+        if (std::filesystem::exists(beside / "manifest.json", error)) return beside.string();
+    }
+    return KV_DEFAULT_ASSETS_DIR;
+}
+
+std::uint64_t seedFor(const HostSettings& settings) {
+    if (settings.seed) return *settings.seed;
+    return static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+AppCore::AppCore(const HostSettings& settings, platform::Services& services)
+    : settings_(settings), stage_(std::make_shared<Stage>()), random_(seedFor(settings)) {
+    stage_->frameRate = settings.frameRate;
+    if (settings.audio) audio_.open();
+    Env installed{stage_.get(), &juggler_, &random_, nullptr, &audio_, nullptr, &services};
+    env_ = std::make_unique<ScopedEnv>(installed);
+    automation::EventLog::instance().clear();
+}
+
+AppCore::~AppCore() {
+    // The app goes before the services it uses.
+    stage_->removeChildren();
+    root_.reset();
+    juggler_.killAll();
+    audio_.close();
+}
+
+bool AppCore::loadAssets(int scale, std::string& error) {
+    assets_ = AssetLibrary::load(assetsFolder(settings_), scale, error);
+    env().assets = assets_.get();
+    return assets_ != nullptr;
+}
+
+void AppCore::setRenderer(Renderer* renderer) { env().renderer = renderer; }
+
+void AppCore::start(const AppDefinition& app) {
+    root_ = app.makeRoot(settings_);
+    if (root_) stage_->addChild(root_);
+}
+
+void AppCore::tickFrame() {
+    automation::EventLog::instance().setFrame(++frame_);
+    stage_->tickFrame();
+}
+
+void AppCore::advanceClock(double seconds) {
+    juggler_.advance(seconds);
+    audio_.update();
+}
+
+}  // namespace rt

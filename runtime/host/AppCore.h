@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/assets/AssetLibrary.h"
+#include "runtime/audio/AudioDevice.h"
+#include "runtime/core/Env.h"
+#include "runtime/core/Random.h"
+#include "runtime/display/Stage.h"
+#include "runtime/host/HostSettings.h"
+#include "runtime/tween/Juggler.h"
+
+namespace platform {
+class Services;
+}
+
+namespace rt {
+
+// What the host needs to know of the app it runs.
+struct AppDefinition {
+    std::string name;  // the window's title
+    // Makes the app's root object; called once the stage, the juggler, the sounds and the art
+    // are ready (rt::env() holds them).
+    std::function<std::shared_ptr<DisplayObject>(const HostSettings&)> makeRoot;
+    // The script that --autoplay runs: one whole game.
+    std::string autoplayScript;
+};
+
+// The parts every host shares: the stage, the juggler, the random source, the sound output and
+// the asset library, installed in rt::env() for as long as the core lives.
+class AppCore {
+  public:
+    AppCore(const HostSettings& settings, platform::Services& services);
+    ~AppCore();
+
+    // Loads the compiled art at atlas `scale`; false with a message naming the file.
+    bool loadAssets(int scale, std::string& error);
+    // The renderer that draws subtrees into bitmaps for the app (photos, transition pictures).
+    void setRenderer(Renderer* renderer);
+    // Makes the app's root and puts it on the stage.
+    void start(const AppDefinition& app);
+
+    // One logical frame: playheads and frame listeners.
+    void tickFrame();
+    // The clock moved on: tweens and sounds follow.
+    void advanceClock(double seconds);
+
+    Stage& stage() { return *stage_; }
+    Juggler& juggler() { return juggler_; }
+    AudioDevice& audio() { return audio_; }
+    const HostSettings& settings() const { return settings_; }
+    long frame() const { return frame_; }
+
+  private:
+    HostSettings settings_;
+    std::shared_ptr<Stage> stage_;
+    Juggler juggler_;
+    Random random_;
+    AudioDevice audio_;
+    std::unique_ptr<AssetLibrary> assets_;
+    std::unique_ptr<ScopedEnv> env_;
+    std::shared_ptr<DisplayObject> root_;
+    long frame_ = 0;
+};
+
+}  // namespace rt

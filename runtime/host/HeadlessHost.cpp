@@ -1,0 +1,113 @@
+#include "runtime/host/HeadlessHost.h"
+
+#include <fstream>
+
+#include <stb/stb_image_write.h>
+
+#include "platform/headless/HeadlessGL.h"
+#include "runtime/automation/EventLog.h"
+#include "runtime/automation/TreeDump.h"
+#include "runtime/render/GL.h"
+#include "runtime/render/Renderer.h"
+
+namespace rt {
+
+namespace {
+
+// Photos stay in memory unless a gallery folder is given.
+std::unique_ptr<platform::HeadlessServices> makeServices(const HostSettings& settings) {
+    if (settings.galleryFolder.empty()) return std::make_unique<platform::HeadlessServices>();
+    return std::make_unique<platform::HeadlessServices>(settings.galleryFolder, "kivaro");
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(const HostSettings& settings)
+    : services_(makeServices(settings)), core_(std::make_unique<AppCore>(settings, *services_)) {}
+
+HeadlessHost::~HeadlessHost() {
+    core_->setRenderer(nullptr);
+    core_.reset();
+    renderer_.reset();
+    gl_.reset();
+}
+
+bool HeadlessHost::start(const AppDefinition& app, std::string& error) {
+    if (!core_->loadAssets(1, error)) return false;
+    try {
+        gl_ = std::make_unique<platform::HeadlessGL>(480, 800);
+        renderer_ = std::make_unique<Renderer>(480, 800);
+        core_->setRenderer(renderer_.get());
+    } catch (const std::exception&) {
+        // Without GL the app still runs; it just cannot draw pictures of itself.
+        renderer_.reset();
+        gl_.reset();
+    }
+    core_->start(app);
+    return true;
+}
+
+void HeadlessHost::stepFrames(int frames) {
+    const double seconds = 1.0 / frameRate();
+    for (int i = 0; i < frames && !exitRequested(); ++i) {
+        services_->advanceMs(1000.0 * seconds);
+        core_->tickFrame();
+        core_->advanceClock(seconds);
+    }
+}
+
+void HeadlessHost::backKey() { core_->stage().keyDown(KeyCode::Back); }
+
+void HeadlessHost::activate() { core_->stage().activate(); }
+
+void HeadlessHost::deactivate() { core_->stage().deactivate(); }
+
+std::vector<std::uint8_t> HeadlessHost::screenPixels() {
+    if (!gl_) throw std::runtime_error("no GL context could be made");
+    glBindFramebuffer(GL_FRAMEBUFFER, gl_->framebuffer());
+    renderer_->render(core_->stage());
+    std::vector<std::uint8_t> pixels = gl_->readPixels();
+    // The framebuffer holds premultiplied colour; image files want it straight.
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        unsigned a = pixels[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>(std::min(255u, (pixels[i + c] * 255u + a / 2) / a));
+    }
+    return pixels;
+}
+
+bool HeadlessHost::screenshot(const std::string& file, std::string& error) {
+    std::vector<std::uint8_t> pixels;
+    try {
+        pixels = screenPixels();
+    } catch (const std::exception& e) {
+        error = std::string("no picture: ") + e.what();
+        return false;
+    }
+    if (!stbi_write_png(file.c_str(), 480, 800, 4, pixels.data(), 480 * 4)) {
+        error = "could not write the picture '" + file + "'";
+        return false;
+    }
+    return true;
+}
+
+nlohmann::json HeadlessHost::snapshot() const {
+    auto& log = automation::EventLog::instance();
+    return {{"frame", core_->frame()},
+            {"timeMs", services_->nowMs()},
+            {"stage", automation::dumpTree(core_->stage())},
+            {"state", log.state()},
+            {"log", log.entries()}};
+}
+
+bool HeadlessHost::dump(const std::string& file, std::string& error) {
+    std::ofstream out(file);
+    out << snapshot().dump(1) << "\n";
+    if (!out) {
+        error = "could not write the dump '" + file + "'";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/headless/HeadlessServices.h"
+#include "runtime/automation/ScriptRunner.h"
+#include "runtime/host/AppCore.h"
+
+namespace platform {
+class HeadlessGL;
+}
+
+namespace rt {
+
+class Renderer;
+
+// Runs the app without a window on a virtual clock: each logical frame moves the clock by one
+// frame's time. Scripts drive it (automation::Driver); game tests drive it directly.
+class HeadlessHost final : public automation::Driver {
+  public:
+    explicit HeadlessHost(const HostSettings& settings);
+    ~HeadlessHost() override;
+
+    // Loads the art and makes the app; false with a message naming what is missing.
+    bool start(const AppDefinition& app, std::string& error);
+
+    Stage& stage() override { return core_->stage(); }
+    void stepFrames(int frames) override;
+    int frameRate() const override { return core_->settings().frameRate; }
+    void backKey() override;
+    void activate() override;
+    void deactivate() override;
+    bool screenshot(const std::string& file, std::string& error) override;
+    bool dump(const std::string& file, std::string& error) override;
+    bool exitRequested() const override { return services_->exitRequested().has_value(); }
+
+    // The display tree, the app's fields and the log, as a dump writes them.
+    nlohmann::json snapshot() const;
+    // The screen as a player would see it: straight RGBA, 480 x 800.
+    std::vector<std::uint8_t> screenPixels();
+    int exitCode() const { return services_->exitRequested().value_or(0); }
+    platform::HeadlessServices& services() { return *services_; }
+    AppCore& core() { return *core_; }
+
+  private:
+    std::unique_ptr<platform::HeadlessServices> services_;
+    std::unique_ptr<AppCore> core_;
+    std::unique_ptr<platform::HeadlessGL> gl_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace rt
