@@ -7,6 +7,7 @@ instructions screen tells the game in four pictures and has its back button `btn
 """
 
 import os
+import textwrap
 
 import icons
 from icons import round_button
@@ -21,8 +22,9 @@ FONT_CREDITS = ("Comic Neue by Craig Rozynski, SIL Open Font License",
                 "Quicksand by Andrew Paglinawan, SIL Open Font License")
 SOUND_CREDITS = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sounds",
                              "CREDITS.txt")
-SOUND_AREA = (40, 560, 400, 210)      # x, y, width, height of the sound credits
+SOUND_AREA = (40, 500, 400, 270)      # x, y, width, height of the sound credits
 BRAND, BRAND_SCALE = (230, -4), 0.62   # the title's wordmark, small, at the top
+MAX_SOUND_LINES = 14
 CONFETTI = ("#ff6f91", "#ffd84a", "#3fa9f5", "#5cc83e", "#9b6bd6", "#ff9f1c")
 
 
@@ -38,10 +40,12 @@ def logo(word, colour, badge):
 
 
 def sound_credit_lines():
+    """The sound credits, wrapped to the width of their area (about 60 letters)."""
     if not os.path.exists(SOUND_CREDITS):
         return []
     with open(SOUND_CREDITS, encoding="utf-8") as source:
-        return [entry.strip() for entry in source if entry.strip()]
+        return [part for entry in source if entry.strip()
+                for part in textwrap.wrap(entry.strip(), 60)]
 
 
 def credits_screen():
@@ -61,10 +65,10 @@ def credits_screen():
     for index, credit in enumerate(FONT_CREDITS):
         art += text(240, 390 + 28 * index, credit, 16, INK, weight="normal")
     art += text(240, 480, "Sounds", 24, "#ff9f1c")
-    x, y, w, h = SOUND_AREA
-    for index, credit in enumerate(sound_credit_lines()[:12]):
-        art += text(240, y - 40 + 18 * index, credit, 13, INK, weight="normal")
-    content += named("soundCreditsMC", "", kind="container", transform=place(x, y - 60))
+    x, y, w, _ = SOUND_AREA
+    for index, credit in enumerate(sound_credit_lines()[:MAX_SOUND_LINES]):
+        art += text(x + w / 2, y + 20 + 18 * index, credit, 13, INK, weight="normal")
+    content += named("soundCreditsMC", "", kind="container", transform=place(x, y))
     content += named("btnClose", round_button("#f0524f", icons.cross(), 36), kind="button",
                      transform=place(432, 52))
     return document(art + content, (0, 0, 480, 800))
