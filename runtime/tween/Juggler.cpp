@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "runtime/display/DisplayObject.h"
 
@@ -92,7 +93,12 @@ struct Juggler::Tween {
 };
 
 Juggler::Juggler() = default;
-Juggler::~Juggler() = default;
+Juggler::~Juggler() {
+    // Letting go of completion steps can end objects that still call in here; go on until
+    // nothing is left.
+    while (!tweens_.empty())
+        killAll();
+}
 
 Juggler::Tween& Juggler::add(std::weak_ptr<const void> life, bool hasLife, DisplayObject* target,
                              double seconds, double delay, std::function<void()> onComplete) {
@@ -173,8 +179,9 @@ void Juggler::overwriteOthers(const Tween& tween) {
 
 void Juggler::retire(Tween& tween) {
     if (tween.dead) return;
+    // The completion step stays until compaction: letting it go here could run destructors
+    // in the middle of a walk.
     tween.dead = true;
-    tween.onComplete = nullptr;
     if (tween.target) {
         auto count = tweensPerTarget_.find(tween.target);
         if (count != tweensPerTarget_.end() && --count->second == 0) tweensPerTarget_.erase(count);
@@ -185,7 +192,7 @@ void Juggler::retire(Tween& tween) {
 void Juggler::finish(std::size_t index) {
     Tween& tween = tweens_[index];
     if (tween.target) tween.renderEnd();
-    std::function<void()> done = std::move(tween.onComplete);
+    std::function<void()> done = std::exchange(tween.onComplete, nullptr);
     retire(tween);
     // The step may add tweens, which can move the vector: `tween` is not used after this.
     if (done) done();
@@ -262,9 +269,20 @@ std::size_t Juggler::size() const {
 }
 
 void Juggler::compactIfIdle() {
-    if (iterating_ > 0 || !needsCompact_) return;
-    std::erase_if(tweens_, [](const Tween& tween) { return tween.dead; });
-    needsCompact_ = false;
+    while (iterating_ == 0 && needsCompact_) {
+        needsCompact_ = false;
+        // A completion step may own objects whose destructors kill or add tweens: the steps of
+        // ended tweens are let go only after the vector is settled, with walks held off.
+        ++iterating_;
+        for (Tween& tween : tweens_) {
+            if (tween.dead && tween.onComplete) {
+                released_.push_back(std::exchange(tween.onComplete, nullptr));
+            }
+        }
+        std::erase_if(tweens_, [](const Tween& tween) { return tween.dead; });
+        released_.clear();
+        --iterating_;
+    }
 }
 
 }  // namespace rt

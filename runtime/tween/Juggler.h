@@ -97,6 +97,7 @@ class Juggler {
     // Live tweens per target, so that starting a tween looks for others to overwrite only when
     // its target has more than one.
     std::unordered_map<const DisplayObject*, std::uint32_t> tweensPerTarget_;
+    std::vector<std::function<void()>> released_;  // completion steps being let go
     bool paused_ = false;
     int iterating_ = 0;  // advance() and completeAll() loops running now: no compaction then
     bool needsCompact_ = false;

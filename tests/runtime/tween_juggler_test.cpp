@@ -343,3 +343,45 @@ TEST(Juggler, ACompletionStepMayCompleteEverythingElse) {
     EXPECT_EQ(stripSteps, 1);
     EXPECT_EQ(juggler.size(), 0u);
 }
+
+namespace {
+
+// Owned by a completion step; when it goes it kills and adds tweens, as a screen clearing its
+// pieces would.
+struct CallsBackWhenGone {
+    rt::Juggler& juggler;
+    std::shared_ptr<rt::Sprite> other;
+    ~CallsBackWhenGone() {
+        juggler.killTweensOf(*other);
+        for (int i = 0; i < 8; ++i)
+            juggler.to(other, 1, {{TweenProp::X, double(i)}});
+    }
+};
+
+std::function<void()> stepOwning(rt::Juggler& juggler, std::shared_ptr<rt::Sprite> other) {
+    return [keep = std::make_shared<CallsBackWhenGone>(juggler, std::move(other))] {};
+}
+
+}  // namespace
+
+// Run under the address sanitizer, these catch a vector that moves under a walk.
+TEST(Juggler, StepsOwningObjectsThatCallBackAreLetGoSafely) {
+    auto s = sprite(), other = sprite();
+    {
+        rt::Juggler juggler;
+        juggler.to(s, 1, {{TweenProp::X, 100}}, {.onComplete = stepOwning(juggler, other)});
+        juggler.to(s, 2, {{TweenProp::Y, 100}}, {.onComplete = stepOwning(juggler, other)});
+        juggler.killTweensOf(*s);  // let go of while compacting
+        EXPECT_EQ(juggler.size(), 8u);
+
+        juggler.to(s, 0.5, {{TweenProp::X, 100}}, {.onComplete = stepOwning(juggler, other)});
+        juggler.advance(1);  // let go of right after it ran, in the middle of the frame
+        EXPECT_EQ(s->x, 100);
+        EXPECT_EQ(juggler.size(), 8u);  // the eight new ones replaced the eight before
+        juggler.advance(1);
+        EXPECT_EQ(other->x, 7);
+
+        juggler.to(s, 1, {{TweenProp::X, 0}}, {.onComplete = stepOwning(juggler, other)});
+    }  // and let go of as the juggler itself goes
+    EXPECT_EQ(s->x, 100);
+}
