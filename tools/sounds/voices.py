@@ -27,7 +27,7 @@ CAT = Voice("Annie", 85, 120, 400)
 
 LINES = {
     # A giggle is spoken syllable by syllable, each "hee" a little lower, as children laugh.
-    "Expression1Sound": (BABY, ["Hee", "hee", "hee!"]),
+    "Expression1Sound": (BABY, ["Hee", "hee", "hee", "hee"]),
     "Expression2Sound": (BABY, "Wow!"),
     "Expression3Sound": (BABY, "Ooh!"),
     "Expression4Sound": (BABY, "Yay!"),
@@ -78,34 +78,47 @@ CROWD_CHEERS = [(0.00, Voice("Annie", 60, 150, 200), "Hooray!"),
                 (1.40, Voice("Annie", 65, 150, 300), "Yay!")]
 
 
-def speak(voice, text, wav, work_dir):
-    """Speaks one text into a 44.1 kHz mono WAV. The chain trims the silence around the words,
-    raises pitch and formants, takes away rumble and espeak's buzzy top, lifts the consonants a
-    little for clarity and adds a small, warm room."""
+# Trims the silence espeak-ng leaves around the words.
+TRIM = ["silence", "1", "0.005", "0.1%", "reverse", "silence", "1", "0.005", "0.1%", "reverse"]
+# Takes away rumble and espeak's buzzy top, lifts the consonants a little for clarity and adds
+# a small, warm room.
+ROOM = ["highpass", "140", "lowpass", "9000", "equalizer", "3200", "1.2q", "2",
+        "pad", "0", "0.25", "reverb", "12", "50", "35"]
+
+
+def spoken(voice, text, wav, work_dir, shift=None):
+    """The dry words at 44.1 kHz, trimmed, with pitch and formants raised (by `shift` cents
+    when given, else by the voice's own shift)."""
     raw = work_dir / (wav.stem + ".espeak.wav")
     run("espeak-ng", "-v", f"en-us+{voice.variant}", "-p", voice.pitch, "-s", voice.speed,
         "-w", raw, text)
-    run("sox", raw, "-r", synth.RATE, wav, "gain", "-8",
-        "silence", "1", "0.005", "0.1%", "reverse", "silence", "1", "0.005", "0.1%", "reverse",
-        "pitch", voice.shift, "highpass", "140", "lowpass", "9000", "equalizer", "3200", "1.2q", "2",
-        "pad", "0", "0.25", "reverb", "12", "50", "35")
+    run("sox", raw, "-r", synth.RATE, wav, "gain", "-8", *TRIM, "pitch",
+        voice.shift if shift is None else shift)
 
 
-def speak_syllables(voice, syllables, wav, work_dir):
-    """Speaks syllables one after another with short breaths between them, each a step lower."""
+def speak(voice, text, wav, work_dir):
+    """Speaks one text into a 44.1 kHz mono WAV in the voice's small room."""
+    dry = work_dir / (wav.stem + ".dry.wav")
+    spoken(voice, text, dry, work_dir)
+    run("sox", dry, wav, *ROOM)
+
+
+def giggle(voice, syllables, wav, work_dir):
+    """A giggle: quick syllables that tumble down in pitch, each cut short, in one room."""
     parts = []
     for i, syllable in enumerate(syllables):
-        part = work_dir / f"{wav.stem}.{i}.wav"
-        stepped = Voice(voice.variant, voice.pitch - 6 * i, voice.speed + 40, voice.shift)
-        speak(stepped, syllable, part, work_dir)
+        dry, part = work_dir / f"{wav.stem}.{i}.dry.wav", work_dir / f"{wav.stem}.{i}.wav"
+        spoken(voice, syllable, dry, work_dir, shift=voice.shift + 150 - 90 * i)
+        run("sox", dry, part, "trim", "0", "0.15", "fade", "t", "0.005", "-0", "0.05",
+            "pad", "0", "0.04")
         parts.append(part)
-    run("sox", *parts, wav, "silence", "-l", "1", "0.01", "0.2%", "-1", "0.06", "0.2%")
+    run("sox", *parts, wav, *ROOM)
 
 
 def make_line(name, wav, work_dir):
     voice, text = LINES[name]
     if isinstance(text, list):
-        speak_syllables(voice, text, wav, work_dir)
+        giggle(voice, text, wav, work_dir)
     else:
         speak(voice, text, wav, work_dir)
 
