@@ -1,5 +1,5 @@
-"""Writes the shell's classes: `Circle`, the mask of the circular reveal, and the
-`SavedToGallery` badge.
+"""Writes the shell's classes: `Circle`, the mask of the circular reveal, the empty
+`KVMyTransitionManager` that the reveal fills, and the `SavedToGallery` badge.
 
 The circle is 50 wide at scale 1 and centred on its origin. The reveal adds 0.9 to its scale
 each frame and ends when it is 1000 wide: (1 + 0.9 n) x 50 >= 1000 on frame n = 22, about
@@ -16,6 +16,11 @@ def reveal_circle():
     r = CIRCLE_DIAMETER / 2
     return document(circle(0, 0, r).draw("#000000", stroke=False), (-r, -r, 2 * r, 2 * r),
                     root_kind="shape")
+
+
+def transition_manager():
+    """An empty holder: the reveal puts the new screen's picture in it."""
+    return document("", (0, 0, 480, 800), root_kind="container")
 
 
 def saved_badge():
@@ -37,6 +42,7 @@ def tick():
 
 def main():
     write("shell/Circle.svg", reveal_circle())
+    write("shell/KVMyTransitionManager.svg", transition_manager())
     write("shell/SavedToGallery.svg", saved_badge())
 
 
