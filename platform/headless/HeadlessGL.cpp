@@ -79,36 +79,41 @@ HeadlessGL::~HeadlessGL() {
 }
 
 void HeadlessGL::resize(int width, int height) {
-    destroyFramebuffer();
     width_ = width;
     height_ = height;
-    createFramebuffer();
+    allocateStorage();
 }
 
+// The framebuffer keeps its GL name for the whole life of the context, so a renderer made
+// for it keeps drawing into it after a resize.
 void HeadlessGL::createFramebuffer() {
-    // A texture as the colour buffer: RGBA8 storage is core in GLES2 that way.
     glGenTextures(1, &colorBuffer_);
     glBindTexture(GL_TEXTURE_2D, colorBuffer_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindTexture(GL_TEXTURE_2D, 0);
-
+    glGenRenderbuffers(1, &stencilBuffer_);
     glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorBuffer_, 0);
-
     // Packed depth and stencil is what most drivers (and Mesa) render into; a plain 8-bit
     // stencil buffer otherwise.
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    bool packed = hasExtension(extensions, "GL_OES_packed_depth_stencil");
-    glGenRenderbuffers(1, &stencilBuffer_);
+    packedDepthStencil_ = hasExtension(extensions, "GL_OES_packed_depth_stencil");
+    allocateStorage();
+}
+
+void HeadlessGL::allocateStorage() {
+    // A texture as the colour buffer: RGBA8 storage is core in GLES2 that way.
+    glBindTexture(GL_TEXTURE_2D, colorBuffer_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, packed ? GL_DEPTH24_STENCIL8_OES : GL_STENCIL_INDEX8,
-                          width_, height_);
+    glRenderbufferStorage(GL_RENDERBUFFER,
+                          packedDepthStencil_ ? GL_DEPTH24_STENCIL8_OES : GL_STENCIL_INDEX8, width_,
+                          height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorBuffer_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               stencilBuffer_);
-    if (packed)
+    if (packedDepthStencil_)
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                                   stencilBuffer_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)

@@ -19,7 +19,7 @@ class HeadlessGL {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Gives the framebuffer a new size (its contents are lost) and binds it.
+    // Gives the framebuffer a new size (its contents are lost; its GL name stays) and binds it.
     void resize(int width, int height);
     // The GL name of the offscreen framebuffer, to bind again after drawing elsewhere.
     unsigned framebuffer() const { return framebuffer_; }
@@ -28,6 +28,7 @@ class HeadlessGL {
 
   private:
     void createFramebuffer();
+    void allocateStorage();
     void destroyFramebuffer();
 
     int width_;
@@ -37,6 +38,7 @@ class HeadlessGL {
     unsigned framebuffer_ = 0;
     unsigned colorBuffer_ = 0;
     unsigned stencilBuffer_ = 0;
+    bool packedDepthStencil_ = false;
 };
 
 }  // namespace platform

@@ -18,6 +18,12 @@ const BlurFilter* activeBlur(const DisplayObject& object) {
     return nullptr;
 }
 
+// The colour of what `object` shows and holds, under a parent of colour `parent`.
+ColorState contentColor(const DisplayObject& object, const ColorState& parent) {
+    return parent.within(object.colorTransform ? &*object.colorTransform : nullptr, object.alpha,
+                         object.filters);
+}
+
 // The object's transform relative to `space`, whether or not `space` holds it.
 Matrix matrixRelativeTo(const DisplayObject& object, const DisplayObject& space) {
     Matrix m;
@@ -45,8 +51,7 @@ void SceneDrawer::drawObject(const DisplayObject& object, const Matrix& parentTo
         drawBlurred(object, toTarget, color, blur->blurX * std::hypot(view.a, view.b),
                     blur->blurY * std::hypot(view.c, view.d));
     } else {
-        const ColorTransform* tint = object.colorTransform ? &*object.colorTransform : nullptr;
-        drawContent(object, toTarget, color.within(tint, object.alpha, object.filters));
+        drawContent(object, toTarget, contentColor(object, color));
     }
     if (mask) popMask(*mask, usedScissor);
 }
@@ -84,7 +89,11 @@ void SceneDrawer::drawBlurred(const DisplayObject& object, const Matrix& toTarge
     if (region.empty()) return;
     context_.batcher.flush();
     Framebuffer* content = context_.framebuffers.acquire(region.width, region.height);
-    if (!content) return;
+    if (!content) {
+        // Larger than GL can blur at once: shown sharp rather than not at all.
+        drawContent(object, toTarget, contentColor(object, parentColor));
+        return;
+    }
 
     // The content with its colour-matrix filters, then the blur, then tint and alpha on the way
     // out, as Flash applies a filter before the object's colour transform.
@@ -95,8 +104,8 @@ void SceneDrawer::drawBlurred(const DisplayObject& object, const Matrix& toTarge
     context_.targets.pop();
     blurFramebuffer(context_, *content, region.width, region.height, blurX, blurY);
 
-    const ColorTransform* tint = object.colorTransform ? &*object.colorTransform : nullptr;
-    ChannelTransform own = ChannelTransform::from(tint ? *tint : ColorTransform{}, object.alpha);
+    ChannelTransform own =
+        ChannelTransform::from(object.colorTransform.value_or(ColorTransform{}), object.alpha);
     BatchState state{&context_.shaders.sprite, content->texture, true, parentColor.matrix};
     Rect dest{static_cast<float>(region.x), static_cast<float>(region.y),
               static_cast<float>(region.width), static_cast<float>(region.height)};

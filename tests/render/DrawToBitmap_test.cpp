@@ -60,6 +60,24 @@ TEST_F(DrawToBitmapTest, SmoothsEdgesInsidePixels) {
     EXPECT_EQ(bitmap.getPixel32(11, 20), 0xFFFF0000u);
 }
 
+// Masks inside the subtree cut the picture as they cut the screen, scissor and stencil alike.
+TEST_F(DrawToBitmapTest, MasksInsideTheSubtreeCutThePicture) {
+    for (bool round : {false, true}) {
+        SCOPED_TRACE(round ? "circle" : "rectangle");
+        auto holder = std::make_shared<Sprite>();
+        auto square = rectShape(0, 0, 64, 64, 0xFF0000);
+        auto mask = round ? circleShape(40, 20, 10) : rectShape(30, 10, 20, 20, 0);
+        holder->addChild(square);
+        holder->addChild(mask);
+        square->setMask(mask);
+        BitmapData bitmap(64, 64, true, 0x00000000);
+        renderer.drawToBitmap(*holder, bitmap);
+        EXPECT_EQ(bitmap.getPixel32(40, 20), 0xFFFF0000u);
+        EXPECT_EQ(bitmap.getPixel32(40, 45), 0u);  // below the mask
+        EXPECT_EQ(bitmap.getPixel32(10, 20), 0u);  // left of it
+    }
+}
+
 // A picture taken from the stage and shown again looks like the stage.
 TEST_F(DrawToBitmapTest, PictureOfTheStageShowsLikeTheStage) {
     auto picture = std::make_shared<BitmapData>(480, 800, true, 0);
