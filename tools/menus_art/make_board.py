@@ -73,7 +73,7 @@ def screen():
                  offset=(0, 0), light=False)
     art += toned(rect(110, 16, 300, 80, 40), "#ff9f1c", offset=(0, -5))
     for x, name in ((166, "police"), (228, "chef"), (292, "fireFighter"), (354, "pilot")):
-        art += group(PROFESSIONS[name].hat(), transform=place(x, 88, 0.46))
+        art += group(PROFESSIONS[name].hat(), transform=place(x, 82, 0.46))
     content = art + named("maskMC", window(), kind="shape")
     content += named("btnHome", round_button("#3fb4e8", home(), 36), kind="button",
                      transform=place(52, 56))

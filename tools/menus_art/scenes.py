@@ -144,7 +144,7 @@ def airfield():
     tower = toned(rect(380, 300, 50, 220, 4), "#e8eef7") + toned(
         path("M360,300 L450,300 L440,250 L370,250 Z"), "#3fb4e8", light=False)
     art += tower + toned(path("M356,252 L454,252 L436,232 L374,232 Z"), "#f0524f", light=False)
-    art += tool_of("pilot", 210, 400, 3.0) + baby_as("pilot", 150, 590, 1.3)
+    art += tool_of("pilot", 236, 390, 2.6) + baby_as("pilot", 150, 590, 1.3)
     for x, y, w, h, colour in ((30, 680, 150, 130, "#ff9f1c"), (170, 650, 130, 160, "#3fa9f5"),
                                (290, 700, 120, 110, "#ff6f91")):
         art += curve(f"M{x + w / 2 - 24},{y} Q{x + w / 2 - 24},{y - 26} {x + w / 2},{y - 26} "
