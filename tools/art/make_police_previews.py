@@ -24,26 +24,36 @@ DROP_DOWN_OPEN = [(".", "SettingOptions", (places.OPTIONS_CLOSED[0], places.OPTI
 CELEBRATION_LOOK = [("outputMC", "DefaultBG_Police", places.DEFAULT_BG_AT),
                     ("outputMC", "NeloPolice", places.CHARACTER_AT)]
 
-PREVIEWS = {  # picture: class, children moved, instances added, children raised
-    "level.png": ("KVPoliceProffession", SIDE_BUTTONS_AT_REST, [CATEGORY_PANEL], []),
+# The character as the level starts: default hair, plain top and bottom, nothing else.
+STARTING_OUTFIT = dict({slot: "blank" for slot in (
+    "hairMC2", "capMC", "topMC", "bottomMC", "dressMC", "shoesMC", "lhsMC", "rhsMC",
+    "groundMC")}, hairMC="default")
+# A look being put together, with a pick effect playing on the cap.
+DRESSING = dict(STARTING_OUTFIT, capMC="fr_cap1", topMC="fr_top2", defaultTop="blank",
+                shoesMC="fr_shoes3", groundMC="fr_ground2")
+
+PREVIEWS = {  # picture: class, children moved, instances added, children raised, frames
+    "level.png": ("KVPoliceProffession", SIDE_BUTTONS_AT_REST, [CATEGORY_PANEL], [],
+                  STARTING_OUTFIT),
     "level_items.png": ("KVPoliceProffession",
                         {**SIDE_BUTTONS_AT_REST, "subContainer": (0, 681.6)},
-                        [(".", "Top_Police", (0, 700)), (".", "BackButton", (25, 650))], []),
+                        [(".", "Top_Police", (0, 700)), (".", "BackButton", (25, 650))], [],
+                        DRESSING),
     "level_drop_down.png": ("KVPoliceProffession",
                             {**SIDE_BUTTONS_AT_REST, "btnRandom": places.RANDOM_DROPPED},
-                            [CATEGORY_PANEL] + DROP_DOWN_OPEN, ["btnSetting"]),
-    "signature_pad.png": ("KVPoliceProffession", {}, PAD, []),
+                            [CATEGORY_PANEL] + DROP_DOWN_OPEN, ["btnSetting"], DRESSING),
+    "signature_pad.png": ("KVPoliceProffession", {}, PAD, [], DRESSING),
     "celebration.png": ("KVFinalDressupOutput",
                         {"btnSetting": places.SETTING_REST, "btnReplay": places.REPLAY_REST},
-                        CELEBRATION_LOOK, []),
+                        CELEBRATION_LOOK, [], {}),
 }
 STRIPS = ("ScrollMC_Police", "Top_Police", "Hair_Police", "BG_Police")
 
 
 def main():
     DOCS.mkdir(parents=True, exist_ok=True)
-    for name, (class_name, moves, puts, raised) in PREVIEWS.items():
-        render(class_name, DOCS / name, moves=moves, puts=puts, raised=raised)
+    for name, (class_name, moves, puts, raised, labels) in PREVIEWS.items():
+        render(class_name, DOCS / name, moves=moves, puts=puts, raised=raised, labels=labels)
         print(f"drew docs/police/{name}")
     with tempfile.TemporaryDirectory() as work:
         pictures = []

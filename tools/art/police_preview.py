@@ -29,8 +29,12 @@ def class_files():
     return {p.stem: p for p in ASSETS.rglob("*.svg") if "src" not in p.relative_to(ASSETS).parts}
 
 
-def keep_one_frame(clip, number):
+def keep_one_frame(clip, number, label=None):
+    """Keeps frame `number` of a clip, or the frame labelled `label` when it has one."""
     frames = [c for c in clip if c.tag == G]
+    labels = [f.get("data-frame") for f in frames]
+    if label in labels:
+        number = labels.index(label) + 1
     for i, f in enumerate(frames, start=1):
         if i != number:
             clip.remove(f)
@@ -39,8 +43,9 @@ def keep_one_frame(clip, number):
             f.attrib.pop("display", None)
 
 
-def resolve(element, files, depth=0):
-    """Draws instances in place and keeps the first frame of every clip inside `element`."""
+def resolve(element, files, labels, depth=0):
+    """Draws instances in place and keeps one frame of every clip inside `element`: the
+    first, or for a clip named in `labels` the frame with that label."""
     for child in list(element):
         if child.tag != G:
             continue
@@ -49,28 +54,28 @@ def resolve(element, files, depth=0):
             for old in list(child):
                 child.remove(old)
             if class_name in files:
-                child.extend(list(load(files[class_name], files, 1, depth + 1)))
+                child.extend(list(load(files[class_name], files, 1, labels, depth + 1)))
             else:
                 print(f"{class_name} is not drawn yet: left out")
             continue
         if child.get("data-kind") == "clip":
-            keep_one_frame(child, 1)
-        resolve(child, files, depth)
+            keep_one_frame(child, 1, labels.get(child.get(LABEL)))
+        resolve(child, files, labels, depth)
 
 
-def load(path, files, frame_number=1, depth=0):
+def load(path, files, frame_number=1, labels=None, depth=0):
     root = ET.parse(path).getroot()
     if root.get("data-kind") == "clip":
         keep_one_frame(root, frame_number)
-    resolve(root, files, depth)
+    resolve(root, files, labels or {}, depth)
     return root
 
 
-def put(root, holder, class_name, at, files):
+def put(root, holder, class_name, at, files, labels):
     target = root if holder == "." else next(
         e for e in root.iter(G) if e.get(LABEL) == holder)
     placed = ET.SubElement(target, G, {"transform": f"translate({at[0]} {at[1]})"})
-    placed.extend(list(load(files[class_name], files, 1, 1)))
+    placed.extend(list(load(files[class_name], files, 1, labels, 1)))
 
 
 def adjust(root, moves, shown):
@@ -93,15 +98,17 @@ def raise_to_top(root, label):
 
 
 def render(class_name, out, frame_number=1, moves=None, shown=(), puts=(), background=None,
-           raised=()):
+           raised=(), labels=None):
     """puts: (holder, class name, (x, y)) for each instance the code would add; raised: top
-    children the code brings to the front afterwards."""
+    children the code brings to the front afterwards; labels: the frame each named clip
+    shows, where not its first."""
     files = class_files()
-    root = load(files[class_name], files, frame_number)
+    labels = labels or {}
+    root = load(files[class_name], files, frame_number, labels)
     adjust(root, moves or {}, set(shown))
     for holder, added, at in puts:
         if added in files:
-            put(root, holder, added, at, files)
+            put(root, holder, added, at, files, labels)
         else:
             print(f"{added} is not drawn yet: left out")
     for label in raised:
