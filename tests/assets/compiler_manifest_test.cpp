@@ -217,6 +217,21 @@ TEST_F(CompiledLayout, PicturesAreTrimmedPaddedAndExtrudedAtBothScales) {
     EXPECT_EQ(hit[2], 10);
 }
 
+TEST_F(CompiledLayout, ArtworkLargerThanAPageIsCutIntoTilesSideBySide) {
+    json c = compile("Strip", classSvg(R"svg(<rect x="0" y="0" width="2100" height="120"/>)svg"));
+    const json& children = c["frames"][0]["children"];
+    ASSERT_EQ(children.size(), 3u);
+    int x = 0;
+    for (const auto& tile : children) {
+        const json& frame = picture(tile)["frame"];
+        EXPECT_EQ(frame[0], x);
+        EXPECT_EQ(frame[3], 120);
+        EXPECT_LE(image(tile)["2"][3].get<int>(), 2044);
+        x += frame[2].get<int>();
+    }
+    EXPECT_EQ(x, 2100);
+}
+
 TEST_F(CompiledLayout, NamedGroupsPassTheirStylesToTheirArtwork) {
     json c = compile("Styled", classSvg(R"svg(
         <g inkscape:label="capMC" fill="#0000ff" transform="translate(50 50)" opacity="0.5">

@@ -43,7 +43,7 @@ bool isResource(std::string_view tag) {
 // unnamed groups on the way add to the named children found inside them.
 struct Scope {
     std::vector<EnclosingGroup> enclosing;
-    Affine toOwner;
+    rt::Matrix toOwner;
     double opacity = 1;
     bool hidden = false;
 };
@@ -97,15 +97,12 @@ class ClassReader {
     }
 
     Kind kindOf(const pugi::xml_node& element) {
-        std::string kind = element.attribute("data-kind").value();
-        static const std::map<std::string, Kind> kKinds{
-            {"", Kind::Art},          {"art", Kind::Art},     {"clip", Kind::Clip},
-            {"button", Kind::Button}, {"shape", Kind::Shape}, {"container", Kind::Container}};
-        auto found = kKinds.find(kind);
-        if (found == kKinds.end())
-            file_.fail(element, "data-kind \"" + kind +
+        std::string name = element.attribute("data-kind").value();
+        Kind kind = name.empty() ? Kind::Art : kindFromName(name);
+        if (kind == Kind::Instance)
+            file_.fail(element, "data-kind \"" + name +
                                     "\" does not exist (art, clip, button, shape or container)");
-        return found->second;
+        return kind;
     }
 
     bool flag(const pugi::xml_node& element, const char* attribute) {
@@ -116,7 +113,7 @@ class ClassReader {
                    std::string(attribute) + "=\"" + a.value() + "\" must be \"true\" or \"false\"");
     }
 
-    Affine transformOf(const pugi::xml_node& element) {
+    rt::Matrix transformOf(const pugi::xml_node& element) {
         auto transform = parseTransform(element.attribute("transform").value());
         if (!transform)
             file_.fail(element, std::string("transform \"") +
@@ -284,24 +281,6 @@ class ClassReader {
 };
 
 }  // namespace
-
-const char* kindName(Kind kind) {
-    switch (kind) {
-        case Kind::Art:
-            return "art";
-        case Kind::Clip:
-            return "clip";
-        case Kind::Button:
-            return "button";
-        case Kind::Shape:
-            return "shape";
-        case Kind::Container:
-            return "container";
-        case Kind::Instance:
-            return "instance";
-    }
-    return "art";
-}
 
 ClassDef readClass(const std::string& path, const std::string& shownPath, const std::string& name,
                    const std::string& source) {

@@ -20,6 +20,7 @@
 #include "tools/assetc/HitMask.h"
 #include "tools/assetc/ManifestWriter.h"
 #include "tools/assetc/PngWriter.h"
+#include "tools/assetc/Tiles.h"
 
 namespace assetc {
 namespace {
@@ -32,7 +33,7 @@ constexpr const char* kSoundFolder = "sounds";
 
 struct ClassResult {
     ClassDef def;
-    std::vector<DrawnPiece> drawn;  // one per piece of `def`
+    std::vector<std::vector<DrawnPiece>> drawn;  // the tiles of each piece of `def`
     std::optional<AssetError> error;
 };
 
@@ -56,18 +57,12 @@ ClassResult readAndDraw(const AssetFile& file) {
     try {
         result.def = readClass(file.path.string(), file.shown, file.className, file.relative);
         for (const auto& piece : result.def.pieces) {
-            const SourceRef& at = piece.where;
             try {
-                result.drawn.push_back(drawPiece(piece.svg));
+                result.drawn.push_back(cutIntoTiles(drawPiece(piece.svg)));
             } catch (const std::runtime_error& e) {
-                throw AssetFailure({at.file, at.line, at.element, e.what()});
+                throw AssetFailure(
+                    {piece.where.file, piece.where.line, piece.where.element, e.what()});
             }
-            const DrawnPiece& drawn = result.drawn.back();
-            if (std::max(drawn.width, drawn.height) * 2 + 2 * kPadding > kMaxPageSize)
-                throw AssetFailure({at.file, at.line, at.element,
-                                    "this artwork is " + std::to_string(drawn.width) + " x " +
-                                        std::to_string(drawn.height) +
-                                        " units, too large for an atlas page at scale 2"});
         }
     } catch (const AssetFailure& failure) {
         result.error = failure.error();
@@ -157,15 +152,15 @@ std::vector<const DrawnPiece*> assignPictures(const std::vector<ClassResult>& re
     std::unordered_map<ImageKey, int, ImageKeyHash> known;
     for (const auto& result : results) {
         auto& pictureOf = layout.pictureOf.emplace_back();
-        for (const auto& piece : result.drawn) {
-            if (piece.empty()) {
-                pictureOf.push_back(-1);
-                continue;
+        for (const auto& tiles : result.drawn) {
+            auto& pictures = pictureOf.emplace_back();
+            for (const auto& tile : tiles) {
+                if (tile.empty()) continue;
+                auto [it, fresh] = known.emplace(ImageKey{&tile}, static_cast<int>(images.size()));
+                if (fresh) images.push_back(&tile);
+                pictures.push_back(static_cast<int>(layout.pictures.size()));
+                layout.pictures.push_back({tile.x, tile.y, tile.width, tile.height, it->second});
             }
-            auto [it, fresh] = known.emplace(ImageKey{&piece}, static_cast<int>(images.size()));
-            if (fresh) images.push_back(&piece);
-            pictureOf.push_back(static_cast<int>(layout.pictures.size()));
-            layout.pictures.push_back({piece.x, piece.y, piece.width, piece.height, it->second});
         }
     }
     return images;

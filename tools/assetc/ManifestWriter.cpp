@@ -26,7 +26,7 @@ json spot(const AtlasSpot& s) {
 
 class ClassWriter {
   public:
-    ClassWriter(const std::vector<int>& pictureOf) : pictureOf_(pictureOf) {}
+    ClassWriter(const std::vector<std::vector<int>>& pictureOf) : pictureOf_(pictureOf) {}
 
     json clip(const ClipContent& content) {
         json out = json::object();
@@ -38,8 +38,14 @@ class ClassWriter {
             if (!frame.label.empty()) f["label"] = frame.label;
             if (frame.stop) f["stop"] = true;
             json children = json::array();
-            for (const auto& node : frame.children)
-                if (auto child = this->node(node); !child.is_null()) children.push_back(child);
+            for (const auto& node : frame.children) {
+                if (node.isPicture()) {
+                    for (int picture : pictureOf_[node.picture])
+                        children.push_back({{"picture", picture}});
+                } else {
+                    children.push_back(this->node(node));
+                }
+            }
             f["children"] = std::move(children);
             frames.push_back(std::move(f));
         }
@@ -49,10 +55,6 @@ class ClassWriter {
 
   private:
     json node(const Node& n) {
-        if (n.isPicture()) {
-            int picture = pictureOf_[n.picture];
-            return picture < 0 ? json() : json{{"picture", picture}};
-        }
         json out = n.content ? clip(*n.content) : json::object();
         out["kind"] = kindName(n.kind);
         const Placement& p = n.placement;
@@ -92,7 +94,7 @@ class ClassWriter {
         return out;
     }
 
-    const std::vector<int>& pictureOf_;
+    const std::vector<std::vector<int>>& pictureOf_;
 };
 
 json pages(const std::vector<PageInfo>& list) {

@@ -36,9 +36,9 @@ struct LibraryLayout {
     std::vector<PageInfo> pages1, pages2;
     std::vector<ImageInfo> images;
     std::vector<PictureInfo> pictures;
-    // For each class (in the order of `classes`), each of its pieces: the picture index, or -1
-    // when the piece drew nothing.
-    std::vector<std::vector<int>> pictureOf;
+    // For each class (in the order of `classes`), each of its pieces: its pictures, one per
+    // tile, none when the piece drew nothing.
+    std::vector<std::vector<std::vector<int>>> pictureOf;
     std::string hitMaskFile;
     double hitCellsPerUnit = 1;
     std::vector<std::pair<std::string, std::string>> sounds;  // class name, file

@@ -5,30 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "runtime/geom/Geometry.h"
+
 namespace assetc {
-
-struct Vec2 {
-    double x = 0;
-    double y = 0;
-};
-
-// A 2-D affine transform in SVG's layout: x' = a*x + c*y + e, y' = b*x + d*y + f.
-struct Affine {
-    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
-
-    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
-    // This transform applied after `inner`.
-    Affine operator*(const Affine& inner) const {
-        return {a * inner.a + c * inner.b,     b * inner.a + d * inner.b,
-                a * inner.c + c * inner.d,     b * inner.c + d * inner.d,
-                a * inner.e + c * inner.f + e, b * inner.e + d * inner.f + f};
-    }
-};
 
 // What a named group becomes in the game.
 enum class Kind { Art, Clip, Button, Shape, Container, Instance };
 
 const char* kindName(Kind kind);
+// The kind of that name; Instance for a name no kind has.
+Kind kindFromName(const std::string& name);
 
 // The display properties a named child starts with.
 struct Placement {
@@ -44,7 +30,7 @@ struct Placement {
 struct ShapeFill {
     std::uint32_t color = 0;  // 0xRRGGBB
     double alpha = 1;
-    std::vector<std::vector<Vec2>> contours;
+    std::vector<std::vector<rt::Point>> contours;
 };
 
 // Where an element sits in its file, for messages.

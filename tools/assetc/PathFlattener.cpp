@@ -14,6 +14,16 @@ constexpr double kPi = std::numbers::pi;
 
 struct BadPathData {};
 
+// Points while flattening stay in double precision; only the finished contour is float.
+struct Vec2 {
+    double x = 0;
+    double y = 0;
+};
+
+rt::Point toPoint(Vec2 p) {
+    return {float(p.x), float(p.y)};
+}
+
 int segmentsFor(double length) {
     return std::clamp(static_cast<int>(length / 2.0), 4, 64);
 }
@@ -29,12 +39,12 @@ class PathBuilder {
     Vec2 pen() const { return pen_; }
     void moveTo(Vec2 p) {
         closeContour();
-        current_ = {p};
+        current_ = {toPoint(p)};
         start_ = pen_ = p;
     }
     void lineTo(Vec2 p) {
-        if (current_.empty()) current_.push_back(pen_);
-        current_.push_back(p);
+        if (current_.empty()) current_.push_back(toPoint(pen_));
+        current_.push_back(toPoint(p));
         pen_ = p;
     }
     void cubicTo(Vec2 c1, Vec2 c2, Vec2 p) {
@@ -137,6 +147,12 @@ std::optional<std::vector<Contour>> flattenPathData(std::string_view d) {
             };
             char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
             char curveKind = 0;
+            // S and T mirror the previous curve's control point, when it was a curve of theirs.
+            auto reflectedControl = [&](char kind) {
+                Vec2 pen = path.pen();
+                if (lastCurve != kind) return pen;
+                return Vec2{2 * pen.x - lastControl.x, 2 * pen.y - lastControl.y};
+            };
             switch (upper) {
                 case 'M':
                     path.moveTo(point());
@@ -158,11 +174,7 @@ std::optional<std::vector<Contour>> flattenPathData(std::string_view d) {
                     break;
                 }
                 case 'S': {
-                    Vec2 pen = path.pen();
-                    Vec2 c1 = lastCurve == 'C'
-                                  ? Vec2{2 * pen.x - lastControl.x, 2 * pen.y - lastControl.y}
-                                  : pen;
-                    Vec2 c2 = point(), p = point();
+                    Vec2 c1 = reflectedControl('C'), c2 = point(), p = point();
                     path.cubicTo(c1, c2, p);
                     lastControl = c2, curveKind = 'C';
                     break;
@@ -174,10 +186,7 @@ std::optional<std::vector<Contour>> flattenPathData(std::string_view d) {
                     break;
                 }
                 case 'T': {
-                    Vec2 pen = path.pen();
-                    Vec2 c = lastCurve == 'Q'
-                                 ? Vec2{2 * pen.x - lastControl.x, 2 * pen.y - lastControl.y}
-                                 : pen;
+                    Vec2 c = reflectedControl('Q');
                     path.quadTo(c, point());
                     lastControl = c, curveKind = 'Q';
                     break;
@@ -208,7 +217,7 @@ Contour ellipseContour(double cx, double cy, double rx, double ry) {
     int n = std::clamp(static_cast<int>(2 * kPi * std::max(rx, ry) / 2.0), 16, 128);
     for (int i = 0; i < n; ++i) {
         double a = 2 * kPi * i / n;
-        out.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+        out.push_back(toPoint({cx + rx * std::cos(a), cy + ry * std::sin(a)}));
     }
     return out;
 }
@@ -216,7 +225,8 @@ Contour ellipseContour(double cx, double cy, double rx, double ry) {
 Contour roundedRectContour(double x, double y, double w, double h, double rx, double ry) {
     rx = std::min(rx, w / 2);
     ry = std::min(ry, h / 2);
-    if (rx <= 0 || ry <= 0) return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    if (rx <= 0 || ry <= 0)
+        return {toPoint({x, y}), toPoint({x + w, y}), toPoint({x + w, y + h}), toPoint({x, y + h})};
     Contour out;
     const Vec2 centres[4] = {
         {x + w - rx, y + ry}, {x + w - rx, y + h - ry}, {x + rx, y + h - ry}, {x + rx, y + ry}};
@@ -224,8 +234,8 @@ Contour roundedRectContour(double x, double y, double w, double h, double rx, do
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= kStepsPerCorner; ++i) {
             double a = (corner - 1) * kPi / 2 + (kPi / 2) * i / kStepsPerCorner;
-            out.push_back(
-                {centres[corner].x + rx * std::cos(a), centres[corner].y + ry * std::sin(a)});
+            out.push_back(toPoint(
+                {centres[corner].x + rx * std::cos(a), centres[corner].y + ry * std::sin(a)}));
         }
     }
     return out;

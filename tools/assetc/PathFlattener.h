@@ -8,7 +8,7 @@
 
 namespace assetc {
 
-using Contour = std::vector<Vec2>;
+using Contour = std::vector<rt::Point>;
 
 // Flattens SVG path data into closed polygons (every subpath counts as closed, as a fill
 // treats it). Curves and arcs become straight segments no longer than about one stage unit

@@ -12,7 +12,7 @@ namespace assetc {
 namespace {
 
 struct Inherited {
-    Affine transform;
+    rt::Matrix transform;
     std::string fill = "#000000";
     double fillOpacity = 1;
     double opacity = 1;
@@ -90,7 +90,7 @@ class ShapeWalker {
             if (!values || values->size() % 2 != 0) file_.fail(e, "points cannot be read");
             Contour c;
             for (size_t i = 0; i + 1 < values->size(); i += 2)
-                c.push_back({(*values)[i], (*values)[i + 1]});
+                c.push_back({float((*values)[i]), float((*values)[i + 1])});
             return std::vector<Contour>{c};
         }
         if (tag == "path") {

@@ -14,27 +14,32 @@ double radians(double degrees) {
     return degrees * std::numbers::pi / 180.0;
 }
 
-std::optional<Affine> makeTransform(std::string_view name, const std::vector<double>& v) {
+rt::Matrix matrix(double a, double b, double c, double d, double tx, double ty) {
+    return {float(a), float(b), float(c), float(d), float(tx), float(ty)};
+}
+
+std::optional<rt::Matrix> makeTransform(std::string_view name, const std::vector<double>& v) {
     const size_t n = v.size();
-    if (name == "matrix" && n == 6) return Affine{v[0], v[1], v[2], v[3], v[4], v[5]};
+    if (name == "matrix" && n == 6) return matrix(v[0], v[1], v[2], v[3], v[4], v[5]);
     if (name == "translate" && (n == 1 || n == 2))
-        return Affine{1, 0, 0, 1, v[0], n == 2 ? v[1] : 0};
-    if (name == "scale" && (n == 1 || n == 2)) return Affine{v[0], 0, 0, n == 2 ? v[1] : v[0]};
+        return matrix(1, 0, 0, 1, v[0], n == 2 ? v[1] : 0);
+    if (name == "scale" && (n == 1 || n == 2))
+        return matrix(v[0], 0, 0, n == 2 ? v[1] : v[0], 0, 0);
     if (name == "rotate" && (n == 1 || n == 3)) {
         double c = std::cos(radians(v[0])), s = std::sin(radians(v[0]));
-        Affine r{c, s, -s, c, 0, 0};
+        rt::Matrix r = matrix(c, s, -s, c, 0, 0);
         if (n == 1) return r;
-        return Affine{1, 0, 0, 1, v[1], v[2]} * r * Affine{1, 0, 0, 1, -v[1], -v[2]};
+        return matrix(1, 0, 0, 1, v[1], v[2]) * r * matrix(1, 0, 0, 1, -v[1], -v[2]);
     }
-    if (name == "skewX" && n == 1) return Affine{1, 0, std::tan(radians(v[0])), 1, 0, 0};
-    if (name == "skewY" && n == 1) return Affine{1, std::tan(radians(v[0])), 0, 1, 0, 0};
+    if (name == "skewX" && n == 1) return matrix(1, 0, std::tan(radians(v[0])), 1, 0, 0);
+    if (name == "skewY" && n == 1) return matrix(1, std::tan(radians(v[0])), 0, 1, 0, 0);
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Affine> parseTransform(std::string_view text) {
-    Affine result;
+std::optional<rt::Matrix> parseTransform(std::string_view text) {
+    rt::Matrix result;
     size_t i = 0;
     auto skipSeparators = [&] {
         while (i < text.size() &&
@@ -61,7 +66,7 @@ std::optional<Affine> parseTransform(std::string_view text) {
     return result;
 }
 
-bool decompose(const Affine& m, Placement& out) {
+bool decompose(const rt::Matrix& m, Placement& out) {
     double sx = std::hypot(m.a, m.b);
     if (sx < 1e-9) return false;
     double det = m.a * m.d - m.b * m.c;
@@ -71,8 +76,8 @@ bool decompose(const Affine& m, Placement& out) {
     double expectC = -sy * std::sin(angle), expectD = sy * std::cos(angle);
     double tolerance = 1e-3 * std::max(1.0, std::max(std::fabs(sx), std::fabs(sy)));
     if (std::fabs(expectC - m.c) > tolerance || std::fabs(expectD - m.d) > tolerance) return false;
-    out.x = m.e;
-    out.y = m.f;
+    out.x = m.tx;
+    out.y = m.ty;
     out.scaleX = sx;
     out.scaleY = sy;
     out.rotation = angle * 180.0 / std::numbers::pi;
