@@ -1,6 +1,7 @@
 #include "game/shell/Kivaro.h"
 
 #include "game/audio/KVSoundController.h"
+#include "game/audio/KVSoundSymbol.h"
 #include "game/levels/KVContainer.h"
 #include "game/links/URLHandler.h"
 #include "game/menus/KVCreditScreen.h"
@@ -83,6 +84,7 @@ void Kivaro::start() {
     bmpData1_ = std::make_shared<rt::BitmapData>(480, 800, true, 0);
     bmpData2_ = std::make_shared<rt::BitmapData>(480, 800, true, 0);
     registerShellState(*this);
+    registerSoundToggles();
     createWelcome();
 }
 
