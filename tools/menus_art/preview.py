@@ -7,6 +7,7 @@ Needs rsvg-convert.
 """
 
 import copy
+import itertools
 import os
 import subprocess
 import sys
@@ -90,9 +91,20 @@ def dashed(node):
             shape.set("stroke-dasharray", "8 6")
 
 
+_copies = itertools.count(1)
+
+
 def flattened(relative):
+    """A class's first frame, with its ids made unique so that it can sit in another file."""
     root = load(relative)
     first_frames(root, root.get("data-kind") == "clip")
+    prefix = f"i{next(_copies)}-"
+    for node in root.iter():
+        if node.get("id"):
+            node.set("id", prefix + node.get("id"))
+        for key, value in node.attrib.items():
+            if "url(#" in value:
+                node.set(key, value.replace("url(#", "url(#" + prefix))
     return list(root)
 
 
