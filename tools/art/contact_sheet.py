@@ -9,7 +9,7 @@ import tempfile
 from pathlib import Path
 
 from outfit import COLOURABLE, dressed
-from render_look import HEAD, REPO, WHOLE, render
+from render_look import FEET, HEAD, REPO, WHOLE, render
 
 OUT = REPO / "docs/wardrobe"
 COUNTS = {"hair": 6, "cap": 6, "top": 6, "bottom": 6, "dress": 4, "shoes": 6,
@@ -41,7 +41,7 @@ def montage(cells, columns, out):
 
 def category_sheet(category, work):
     cells = []
-    crop = HEAD if category in ("hair", "cap") else WHOLE
+    crop = {"hair": HEAD, "cap": HEAD, "shoes": FEET}.get(category, WHOLE)
     suffixes = ["", "_1", "_2", "_3"] if category in COLOURABLE else [""]
     for n in range(1, COUNTS[category] + 1):
         for suffix in suffixes:
