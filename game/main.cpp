@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
     };
     rt::HostSettings defaults;
     defaults.frameRate = kv::buildSettings().value("frameRate", 30);
-    return rt::runApp(argc, argv, app, defaults, kv::buildSettings().value("galleryFolder", "Kivaro"));
+    return rt::runApp(argc, argv, app, defaults,
+                      kv::buildSettings().value("galleryFolder", "Kivaro"));
 }

@@ -21,12 +21,11 @@ CustomSound::~CustomSound() {
 }
 
 void CustomSound::logVolume(const char* what) const {
-    rt::automation::EventLog::instance().record(
-        what, {{"asset", className_},
-               {"id", id_},
-               {"group", group_},
-               {"volume", personalVolume()},
-               {"channel", channel_ != nullptr}});
+    rt::automation::EventLog::instance().record(what, {{"asset", className_},
+                                                       {"id", id_},
+                                                       {"group", group_},
+                                                       {"volume", personalVolume()},
+                                                       {"channel", channel_ != nullptr}});
 }
 
 void CustomSound::start(int loops) {
@@ -36,7 +35,8 @@ void CustomSound::start(int loops) {
 }
 
 void CustomSound::playSound(const rt::SoundTransform& transform) {
-    if (!transform_) transform_ = std::make_unique<rt::SoundTransform>(rt::SoundTransform{customVolumeMax_, 0});
+    if (!transform_)
+        transform_ = std::make_unique<rt::SoundTransform>(rt::SoundTransform{customVolumeMax_, 0});
     transform_->volume = transform.volume * customVolumeMax_;
     if (!isLooping && channel_) channel_->stop();
     // A looping sound that is already under way is not started again.
@@ -66,7 +66,8 @@ void CustomSound::setVolumeOnPersonalTransform(double percent) {
 }
 
 void CustomSound::replayLoop() {
-    if (!transform_) transform_ = std::make_unique<rt::SoundTransform>(rt::SoundTransform{customVolumeMax_, 0});
+    if (!transform_)
+        transform_ = std::make_unique<rt::SoundTransform>(rt::SoundTransform{customVolumeMax_, 0});
     if (channel_) channel_->stop();
     start(kLoopRepeats);
 }

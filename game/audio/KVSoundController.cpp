@@ -7,8 +7,10 @@
 namespace kv {
 
 KVSoundController::KVSoundController() {
-    for (int id = 0; id < kMusicCount; ++id) createMusicObject(id);
-    for (int id = 0; id < kSoundCount; ++id) createSoundObject(id);
+    for (int id = 0; id < kMusicCount; ++id)
+        createMusicObject(id);
+    for (int id = 0; id < kSoundCount; ++id)
+        createSoundObject(id);
 }
 
 void KVSoundController::createMusicObject(int id) {
@@ -77,14 +79,17 @@ void KVSoundController::stopAllSoundEffects() {
 }
 
 void KVSoundController::stopAllMusics() {
-    for (auto& each : musics_) each->stopSound();
+    for (auto& each : musics_)
+        each->stopSound();
 }
 
 void KVSoundController::stopMusic() {
     if (CustomSound* current = music(currentMusicIndex)) current->stopSound();
 }
 
-void KVSoundController::stopCurrentMusic() { stopMusic(); }
+void KVSoundController::stopCurrentMusic() {
+    stopMusic();
+}
 
 void KVSoundController::startCurrentMusic() {
     if (CustomSound* current = music(currentMusicIndex)) current->playSound(musicTransform_);
@@ -94,7 +99,9 @@ void KVSoundController::stopSound(int id) {
     if (CustomSound* effect = sound(id)) effect->stopSound();
 }
 
-void KVSoundController::stopCurrentSound() { stopSound(currentSoundIndex); }
+void KVSoundController::stopCurrentSound() {
+    stopSound(currentSoundIndex);
+}
 
 void KVSoundController::toggleMusic() {
     if (isMusicOn) {
@@ -106,7 +113,9 @@ void KVSoundController::toggleMusic() {
     }
 }
 
-void KVSoundController::toggleSound() { isSoundOn = !isSoundOn; }
+void KVSoundController::toggleSound() {
+    isSoundOn = !isSoundOn;
+}
 
 void KVSoundController::reduseMusicVolume(int floor) {
     CustomSound* current = music(currentMusicIndex);

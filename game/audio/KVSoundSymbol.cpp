@@ -21,11 +21,11 @@ void SoundToggle::remove() {
 }
 
 void SoundToggle::onClick(rt::Event& event) {
-    const std::string& name = event.target->name;
-    if (name == offButton_) {
+    const std::string& clicked = event.target->name;
+    if (clicked == offButton_) {
         gotoAndStop(2);
         switchGroup(true);
-    } else if (name == onButton_) {
+    } else if (clicked == onButton_) {
         gotoAndStop(1);
         switchGroup(false);
     }

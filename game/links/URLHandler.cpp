@@ -2,6 +2,8 @@
 
 namespace kv {
 
-void URLHandler::setPortal(const std::string& code) { portal_ = code; }
+void URLHandler::setPortal(const std::string& code) {
+    portal_ = code;
+}
 
 }  // namespace kv

@@ -7,7 +7,6 @@ namespace kv {
 class KVInstructions : public Screen {
   public:
     using Screen::Screen;
-
 };
 
 }  // namespace kv

@@ -7,7 +7,6 @@ namespace kv {
 class KVWelcome : public Screen {
   public:
     using Screen::Screen;
-
 };
 
 }  // namespace kv

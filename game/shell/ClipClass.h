@@ -26,7 +26,8 @@ template <class T = rt::MovieClip>
 std::shared_ptr<T> createClip(const std::string& className) {
     if constexpr (!std::is_same_v<T, rt::MovieClip>) registerClipClass<T>(className);
     std::shared_ptr<T> clip;
-    if (auto* library = rt::env().assets) clip = std::dynamic_pointer_cast<T>(library->create(className));
+    if (auto* library = rt::env().assets)
+        clip = std::dynamic_pointer_cast<T>(library->create(className));
     if (!clip) clip = std::make_shared<T>(nullptr);
     clip->className = className;
     return clip;

@@ -12,13 +12,13 @@
 #include "game/shell/ClipClass.h"
 #include "game/shell/KVMyTransitionManager.h"
 #include "game/shell/ShellState.h"
+#include "platform/Services.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/Env.h"
 #include "runtime/core/Random.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/tween/Juggler.h"
-#include "platform/Services.h"
 
 namespace kv {
 
@@ -39,9 +39,13 @@ void takeOff(Kivaro& shell, std::shared_ptr<T>& screen, bool runRemove) {
 
 }  // namespace
 
-Kivaro* asShell(rt::DisplayObject* object) { return dynamic_cast<Kivaro*>(object); }
+Kivaro* asShell(rt::DisplayObject* object) {
+    return dynamic_cast<Kivaro*>(object);
+}
 
-Kivaro* Screen::shell() const { return asShell(parent()); }
+Kivaro* Screen::shell() const {
+    return asShell(parent());
+}
 
 void Kivaro::resetAppFields() {
     soundController.reset();
@@ -70,7 +74,9 @@ Kivaro::Kivaro(const std::string& portal) {
     addEventListener(rt::EventType::AddedToStage, [this](rt::Event&) { start(); });
 }
 
-Kivaro::~Kivaro() { unregisterShellState(); }
+Kivaro::~Kivaro() {
+    unregisterShellState();
+}
 
 void Kivaro::start() {
     if (started_) return;
@@ -88,7 +94,9 @@ void Kivaro::start() {
     createWelcome();
 }
 
-void Kivaro::setPortal(const std::string& code) { urlHandler_->setPortal(code); }
+void Kivaro::setPortal(const std::string& code) {
+    urlHandler_->setPortal(code);
+}
 
 void Kivaro::setOSDefinitions(const std::string& os) {
     if (os == "android") setPortal("GP");
@@ -124,7 +132,9 @@ void Kivaro::createSelectionScreen() {
     decideSound();
 }
 
-void Kivaro::removeOutputScreen() { takeOff(*this, outputScreen_, true); }
+void Kivaro::removeOutputScreen() {
+    takeOff(*this, outputScreen_, true);
+}
 
 void Kivaro::createOutputScreen() {
     GAME_STATE = "output";
@@ -136,7 +146,9 @@ void Kivaro::createOutputScreen() {
     soundController->playMusic(KVSoundController::MUSIC_WIN);
 }
 
-void Kivaro::startGame() { startLevel(); }
+void Kivaro::startGame() {
+    startLevel();
+}
 
 void Kivaro::startLevel() {
     GAME_STATE = "game";

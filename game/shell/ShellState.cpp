@@ -29,6 +29,8 @@ void registerShellState(const Kivaro& shell) {
     });
 }
 
-void unregisterShellState() { rt::automation::EventLog::instance().removeState("Kivaro"); }
+void unregisterShellState() {
+    rt::automation::EventLog::instance().removeState("Kivaro");
+}
 
 }  // namespace kv

@@ -23,8 +23,7 @@ std::string assetsFolder(const HostSettings& settings) {
 
 std::uint64_t seedFor(const HostSettings& settings) {
     if (settings.seed) return *settings.seed;
-    return static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
@@ -52,7 +51,9 @@ bool AppCore::loadAssets(int scale, std::string& error) {
     return assets_ != nullptr;
 }
 
-void AppCore::setRenderer(Renderer* renderer) { env().renderer = renderer; }
+void AppCore::setRenderer(Renderer* renderer) {
+    env().renderer = renderer;
+}
 
 void AppCore::start(const AppDefinition& app) {
     root_ = app.makeRoot(settings_);

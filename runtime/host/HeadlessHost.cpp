@@ -56,11 +56,17 @@ void HeadlessHost::stepFrames(int frames) {
     }
 }
 
-void HeadlessHost::backKey() { core_->stage().keyDown(KeyCode::Back); }
+void HeadlessHost::backKey() {
+    core_->stage().keyDown(KeyCode::Back);
+}
 
-void HeadlessHost::activate() { core_->stage().activate(); }
+void HeadlessHost::activate() {
+    core_->stage().activate();
+}
 
-void HeadlessHost::deactivate() { core_->stage().deactivate(); }
+void HeadlessHost::deactivate() {
+    core_->stage().deactivate();
+}
 
 std::vector<std::uint8_t> HeadlessHost::screenPixels() {
     if (!gl_) throw std::runtime_error("no GL context could be made");
@@ -71,7 +77,9 @@ std::vector<std::uint8_t> HeadlessHost::screenPixels() {
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
         unsigned a = pixels[i + 3];
         if (a == 0 || a == 255) continue;
-        for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>(std::min(255u, (pixels[i + c] * 255u + a / 2) / a));
+        for (int c = 0; c < 3; ++c)
+            pixels[i + c] =
+                static_cast<std::uint8_t>(std::min(255u, (pixels[i + c] * 255u + a / 2) / a));
     }
     return pixels;
 }

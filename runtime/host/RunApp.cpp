@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kBadInput = 2;
 
-const char* environment(const char* name) { return std::getenv(name); }
+const char* environment(const char* name) {
+    return std::getenv(name);
+}
 
 bool readScript(const HostSettings& settings, const AppDefinition& app,
                 std::vector<automation::Command>& commands) {
