@@ -126,9 +126,9 @@ TEST(Events, OutAndRollOutWhenThePointerLeaves) {
     std::vector<std::string> seen;
     for (auto type : {EventType::MouseOut, EventType::RollOut})
         for (auto& o : {s.front, s.panel})
-            o->addEventListener(type, [&seen, o](rt::Event& e) {
+            o->addEventListener(type, [&seen, listener = o->name](rt::Event& e) {
                 seen.push_back(std::string(rt::eventTypeName(e.type)) + ":" + e.target->name + "@" +
-                               o->name);
+                               listener);
             });
     s.stage.pointerMove(160, 160);
     s.stage.pointerMove(300, 600);
