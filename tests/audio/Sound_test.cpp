@@ -197,6 +197,12 @@ TEST(SoundFiles, UnreadableOrCorruptFilesGiveNoSound) {
     std::filesystem::create_directories(folder);
     std::ifstream toneFile(kTone, std::ios::binary);
     const std::string tone{std::istreambuf_iterator<char>(toneFile), {}};
+    // The tone with its comment count (after the vendor text) made enormous.
+    std::string hugeCommentCount = tone;
+    const auto comments = hugeCommentCount.find("\x03vorbis");
+    ASSERT_NE(comments, std::string::npos);
+    const auto vendorLength = static_cast<unsigned char>(hugeCommentCount[comments + 7]);
+    hugeCommentCount.replace(comments + 11 + vendorLength, 4, "\xf0\xff\xff\x7f");
     struct Case {
         const char* name;
         std::string bytes;
@@ -206,6 +212,7 @@ TEST(SoundFiles, UnreadableOrCorruptFilesGiveNoSound) {
         {"noise.ogg", std::string(4000, '\x5a')},
         {"truncated.ogg", tone.substr(0, 60)},
         {"header-only.ogg", tone.substr(0, 28) + std::string(3000, '\0')},
+        {"huge-comment-count.ogg", hugeCommentCount},
     };
     for (bool withDevice : {false, true}) {
         WaveOutput::instance();
