@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/shell/Kivaro.h"
+#include "runtime/automation/EventLog.h"
+#include "runtime/automation/ObjectPath.h"
+#include "runtime/automation/Script.h"
+#include "runtime/host/HeadlessHost.h"
+
+// The whole game, headless, on the virtual clock, with the real art and sounds (and no sound
+// device: every play is logged with the volume it would sound at). Tests drive it through the
+// same input as a finger and read what a player would see and hear.
+class GameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rt::HostSettings settings;
+        settings.headless = true;
+        settings.audio = false;
+        settings.seed = 7;
+        settings.assetsFolder = KV_TEST_ASSETS_DIR;
+        host = std::make_unique<rt::HeadlessHost>(settings);
+        rt::AppDefinition app;
+        app.name = "Kivaro";
+        app.makeRoot = [this](const rt::HostSettings&) {
+            shellObject = std::make_shared<kv::Kivaro>(portal);
+            return shellObject;
+        };
+        std::string error;
+        ASSERT_TRUE(host->start(app, error)) << error;
+    }
+    void TearDown() override {
+        shellObject.reset();
+        host.reset();
+    }
+
+    // Runs script lines (docs/automation.md); fails the test on a bad line or a missing name.
+    void run(const std::string& script) {
+        auto parsed = rt::automation::parseScript(script);
+        ASSERT_TRUE(std::holds_alternative<std::vector<rt::automation::Command>>(parsed))
+            << std::get<rt::automation::ParseError>(parsed).message;
+        std::ostringstream errors;
+        ASSERT_EQ(rt::automation::runScript(
+                      *host, std::get<std::vector<rt::automation::Command>>(parsed), errors),
+                  0)
+            << errors.str();
+    }
+    void frames(int n) { host->stepFrames(n); }
+    void seconds(double s) { host->stepFrames(static_cast<int>(s * 30 + 0.999)); }
+
+    // The object at a path of instance names, or null.
+    rt::DisplayObject* find(const std::string& path) {
+        return rt::automation::findByPath(host->stage(), path).object;
+    }
+    kv::Kivaro& shell() { return *shellObject; }
+
+    // The log entries of one kind ("sound", "url", ...), oldest first.
+    std::vector<nlohmann::json> logOf(const std::string& kind) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& entry : rt::automation::EventLog::instance().entries())
+            if (entry["kind"] == kind) out.push_back(entry);
+        return out;
+    }
+    // The sounds started since the log was last cleared, by asset class name.
+    std::vector<std::string> soundsPlayed() const {
+        std::vector<std::string> out;
+        for (const auto& entry : logOf("sound"))
+            out.push_back(entry["asset"]);
+        return out;
+    }
+    void clearLog() { rt::automation::EventLog::instance().clear(); }
+
+    std::string portal;  // set before SetUp runs to hand the game a portal
+    std::unique_ptr<rt::HeadlessHost> host;
+    std::shared_ptr<kv::Kivaro> shellObject;
+};
