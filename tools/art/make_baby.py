@@ -53,21 +53,24 @@ EYE_LOOP = (["open"] * 40 + ["half", "closed", "closed", "half"] + ["open"] * 20
 class Builder:
     def __init__(self):
         self.defs = []
-        self.count = 0
+        self.prefixes = {}
 
     def art(self, path, skip_ids=(), only_id=None):
-        """The children of a source file, with ids made unique within the baby."""
-        self.count += 1
-        prefix = f"s{self.count}_"
-        defs, children = source_children(parse(path), skip_ids, only_id)
+        """The drawn elements of a source file. Its definitions join the baby's once, with
+        ids made unique to the file, so every use of one file draws the same markup."""
+        root = parse(path)
+        first_use = path not in self.prefixes
+        prefix = self.prefixes.setdefault(path, f"s{len(self.prefixes) + 1}_")
+        defs, children = source_children(root, skip_ids, only_id)
         for el in defs + children:
             for node in el.iter():
-                if "id" in node.attrib:
-                    node.set("id", prefix + node.get("id"))
                 for key, value in node.attrib.items():
                     if "url(#" in value:
                         node.set(key, re.sub(r"url\(#([^)]+)\)", rf"url(#{prefix}\1)", value))
-        self.defs += defs
+        for el in defs:
+            el.set("id", prefix + el.get("id"))
+        if first_use:
+            self.defs += defs
         return children
 
     def item_frame(self, key, part):
@@ -78,7 +81,7 @@ class Builder:
             frame.append(label("objMC", self.art(path, only_id="objMC2")))
             return frame
         for el in self.art(path, skip_ids=("objMC2",)):
-            if el.get("id") is not None and el.get("id").endswith("objMC"):
+            if el.get("id") == "objMC":
                 del el.attrib["id"]
                 frame.append(label("objMC", list(el)))
             else:

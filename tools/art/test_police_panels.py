@@ -119,7 +119,8 @@ class ItemStrips(unittest.TestCase):
 
 class CategoryStrip(unittest.TestCase):
     def test_ten_options_each_on_one_category_frame(self):
-        options = named_children(load("ScrollMC_Police"))
+        options = [c for c in named_children(load("ScrollMC_Police"))
+                   if c.get("data-kind") == "clip"]
         self.assertEqual([o.get(LABEL) for o in options], [f"opt{n}" for n in range(1, 11)])
         labels = []
         for option in options:
