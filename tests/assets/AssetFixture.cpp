@@ -46,4 +46,15 @@ std::string CompiledAssets::errorText(const assetc::CompileReport& report) {
     return out;
 }
 
+const std::filesystem::path& compiledExamples() {
+    static TempFolder output;
+    static bool compiled = [] {
+        auto report = assetc::compileAssets({KV_EXAMPLE_ASSETS, output.path().string(), 2});
+        if (!report.ok()) throw std::runtime_error(CompiledAssets::errorText(report));
+        return true;
+    }();
+    (void)compiled;
+    return output.path();
+}
+
 }  // namespace kvtest

@@ -40,4 +40,7 @@ struct CompiledAssets {
     static std::string errorText(const assetc::CompileReport& report);
 };
 
+// The classes of assets/examples, compiled once per test program into a temporary folder.
+const std::filesystem::path& compiledExamples();
+
 }  // namespace kvtest

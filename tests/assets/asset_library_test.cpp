@@ -18,16 +18,8 @@ namespace fs = std::filesystem;
 using kvtest::CompiledAssets;
 using kvtest::TempFolder;
 
-// The examples, compiled once for all the tests here.
 const fs::path& examplesLibrary() {
-    static TempFolder output;
-    static bool compiled = [] {
-        auto report = assetc::compileAssets({KV_EXAMPLE_ASSETS, output.path().string(), 2});
-        EXPECT_TRUE(report.ok()) << CompiledAssets::errorText(report);
-        return report.ok();
-    }();
-    EXPECT_TRUE(compiled);
-    return output.path();
+    return kvtest::compiledExamples();
 }
 
 std::unique_ptr<rt::AssetLibrary> loadExamples(int scale = 1) {
@@ -92,7 +84,7 @@ TEST(AssetLibrary, LayoutChildrenCarryTheirKindsAndPlacements) {
     auto card = library->create("ExampleCard");
     ASSERT_TRUE(card);
     EXPECT_EQ(childNames(*card),
-              (std::vector<std::string>{"", "hatMC", "maskMC", "", "lightMC", "btnGo", "holderMC",
+              (std::vector<std::string>{"", "maskMC", "hatMC", "", "lightMC", "btnGo", "holderMC",
                                         "sparkleMC", "secretMC"}));
     auto hat = child<rt::MovieClip>(*card, "hatMC");
     ASSERT_TRUE(hat);

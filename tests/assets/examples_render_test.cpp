@@ -1,0 +1,93 @@
+// The compiled examples drawn by the real renderer (Mesa's software GL, headless): pictures land
+// where the SVG put them, at both atlas scales.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "AssetFixture.h"
+#include "platform/headless/HeadlessGL.h"
+#include "runtime/assets/AssetLibrary.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class ExamplesRender : public ::testing::TestWithParam<int> {
+  protected:
+    // ExampleCard at (120, 250) on a grey stage, drawn at the atlas scale under test.
+    void SetUp() override {
+        scale_ = GetParam();
+        gl_ = std::make_unique<platform::HeadlessGL>(480 * scale_, 800 * scale_);
+        std::string error;
+        library_ = rt::AssetLibrary::load(kvtest::compiledExamples().string(), scale_, error);
+        ASSERT_TRUE(library_) << error;
+        stage_ = std::make_shared<rt::Stage>();
+        card_ = library_->create("ExampleCard");
+        ASSERT_TRUE(card_);
+        card_->x = 120;
+        card_->y = 250;
+        stage_->addChild(card_);
+    }
+
+    void render() {
+        rt::Renderer renderer(480 * scale_, 800 * scale_);
+        renderer.setBackgroundColor(0x808080);
+        renderer.render(*stage_);
+        pixels_ = gl_->readPixels();
+    }
+
+    // The colour at a point of the card's own space (the background is opaque, so no alpha).
+    Rgb atCard(float x, float y) const {
+        int px = static_cast<int>((card_->x + x) * scale_),
+            py = static_cast<int>((card_->y + y) * scale_);
+        const auto* p = &pixels_[(size_t(py) * 480 * scale_ + px) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    int scale_ = 1;
+    std::unique_ptr<platform::HeadlessGL> gl_;
+    std::unique_ptr<rt::AssetLibrary> library_;
+    std::shared_ptr<rt::Stage> stage_;
+    std::shared_ptr<rt::MovieClip> card_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+::testing::AssertionResult near(Rgb got, Rgb want, int tolerance = 12) {
+    auto off = [&](int a, int b) { return a - b > tolerance || b - a > tolerance; };
+    if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
+        return ::testing::AssertionFailure()
+               << "got (" << got.r << ", " << got.g << ", " << got.b << "), want (" << want.r
+               << ", " << want.g << ", " << want.b << ")";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_P(ExamplesRender, PicturesAndShapesLandWhereTheSvgPutThem) {
+    render();
+    EXPECT_TRUE(near(atCard(2, 2), {128, 128, 128}));         // outside the rounded corner
+    EXPECT_TRUE(near(atCard(30, 150), {0xff, 0xf0, 0xc6}));   // the card, halfway down its gradient
+    EXPECT_TRUE(near(atCard(120, 110), {0xe8, 0x47, 0x3f}));  // the red hat on frame 1
+    EXPECT_TRUE(near(atCard(70, 128), {0xbf, 0xe3, 0xff}));   // the disc of maskMC beside it
+    EXPECT_TRUE(near(atCard(70, 240), {0x5c, 0xc1, 0x5a}));   // the button
+    EXPECT_TRUE(near(atCard(120, 263), {0x5c, 0xc1, 0x5a}));  // the button below its text
+    EXPECT_TRUE(near(atCard(36, 250), atCard(60, 280)));      // secretMC stays hidden
+}
+
+TEST_P(ExamplesRender, AFrameChangeAndAMaskShowInTheNextPicture) {
+    auto hat = std::dynamic_pointer_cast<rt::MovieClip>(card_->getChildByName("hatMC"));
+    ASSERT_TRUE(hat);
+    hat->gotoAndStop("fr_hat2");
+    hat->setMask(card_->getChildByName("maskMC"));
+    render();
+    EXPECT_TRUE(near(atCard(100, 112), {0x3f, 0x7b, 0xe8}));  // the blue cap
+    EXPECT_TRUE(near(atCard(120, 116), {0xff, 0xd2, 0x3f}));  // its badge, in front of objMC
+    EXPECT_TRUE(near(atCard(70, 128), atCard(30, 150)));      // the disc masks, so it is not drawn
+}
+
+INSTANTIATE_TEST_SUITE_P(BothAtlasScales, ExamplesRender, ::testing::Values(1, 2));
+
+}  // namespace
