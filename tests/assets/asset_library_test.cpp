@@ -291,7 +291,8 @@ TEST(AssetLibrary, AManifestThatPointsNowhereIsRefused) {
     DamagedCopy copy;
     std::ifstream in(copy.folder.path() / "manifest.json");
     auto manifest = nlohmann::json::parse(in);
-    manifest["classes"]["ExampleCard"]["frames"][0]["children"][1]["class"] = "Gone";
+    for (auto& child : manifest["classes"]["ExampleCard"]["frames"][0]["children"])
+        if (child.value("name", "") == "hatMC") child["class"] = "Gone";
     copy.overwrite("manifest.json", manifest.dump());
     std::string error;
     EXPECT_EQ(rt::AssetLibrary::load(copy.folder.path().string(), 1, error), nullptr);
