@@ -4,6 +4,7 @@ each colourable item in its base colours and its three variants, and eight outfi
 
 Run after make_baby.py: python3 tools/art/contact_sheet.py
 """
+import random
 import subprocess
 import tempfile
 from pathlib import Path
@@ -61,6 +62,34 @@ def outfit_sheet(work):
     montage(cells, 4, OUT / "outfits.png")
 
 
+def cap_hair_sheet(work):
+    """Every cap on every hair style, the default hair first: hair stays under the caps."""
+    cells = []
+    for hair in [None] + [f"hair{n}" for n in range(1, 7)]:
+        for n in range(1, 7):
+            keys = ([hair] if hair else []) + [f"cap{n}"]
+            png = work / ("_".join(keys) + ".png")
+            render(dressed(keys), png, HEAD, 0.4)
+            cells.append((png, " ".join(keys)))
+    montage(cells, 6, OUT / "cap_hair.png")
+
+
+def random_looks_sheet(work, count=16):
+    """Looks made as the random button makes them, to catch pairs that clash."""
+    rng = random.Random(7)
+    cells = []
+    for i in range(count):
+        if rng.randint(1, 2) == 1:
+            keys = [f"top{rng.randint(1, 6)}", f"bottom{rng.randint(1, 6)}"]
+        else:
+            keys = [f"dress{rng.randint(1, 4)}"]
+        keys += [f"{c}{rng.randint(1, 6)}" for c in ("shoes", "lhs", "rhs", "cap", "ground", "hair")]
+        png = work / f"random{i}.png"
+        render(dressed(keys), png, WHOLE, 0.4)
+        cells.append((png, " ".join(keys[:4]) + "\n" + " ".join(keys[4:])))
+    montage(cells, 8, OUT / "random.png")
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
@@ -70,6 +99,8 @@ def main():
         for category in COUNTS:
             category_sheet(category, work)
         outfit_sheet(work)
+        cap_hair_sheet(work)
+        random_looks_sheet(work)
 
 
 if __name__ == "__main__":
