@@ -1,6 +1,6 @@
 """Round buttons and the white pictograms drawn on them, each centred on (0, 0)."""
 
-from svgkit import (INK, circle, curve, element, flat, group, line, path, place, rect, shade_of,
+from svgkit import (INK, circle, curve, element, flat, group, line, path, rect, shade_of,
                     star_path, toned)
 
 WHITE = "#ffffff"
@@ -89,6 +89,3 @@ def camera():
     top = rect(-9, -19, 18, 10, 3)
     return flat(top, WHITE) + flat(body, WHITE) + flat(circle(0, 3, 10), "#9fd8f5")
 
-
-__all__ = ["round_button", "home", "arrow_back", "cross", "play", "gear", "note", "speaker",
-           "slashed", "star", "question", "heart", "game_pad", "camera", "place"]

@@ -8,8 +8,8 @@ strip (240 on the stage) and each board's origin is its centre, so a pulse grows
 from icons import home, round_button
 from professions import PROFESSIONS, wearing
 from scenery import sky_and_hills
-from svgkit import (INK, circle, document, element, flat, group, named, path, place, rect, text,
-                    toned, write, shade_of, light_of)
+from svgkit import (document, flat, group, light_of, mask_window, named, path, place, rect, shade_of,
+                    toned, write)
 
 ORDER = ["police", "farmer", "doctor", "chef", "lawer", "mechanic", "pilot", "dentist",
          "musician", "astronaut", "painter", "teacher", "fireFighter"]
@@ -63,19 +63,15 @@ def strip():
     return document(content, (0, 0, 480 - 2 * STRIP_X + 2, STRIP_H))
 
 
-def window():
-    return rect(12, WINDOW_TOP, 456, 800 - WINDOW_TOP - 6, 30).draw("#000000", stroke=False)
-
-
 def screen():
-    art = sky_and_hills()
+    art = mask_window("maskMC", rect(12, WINDOW_TOP, 456, 800 - WINDOW_TOP - 6, 30))
+    art += sky_and_hills()
     art += toned(rect(6, WINDOW_TOP - 6, 468, 800 - WINDOW_TOP + 2, 36), "#fff6e0", "#f6e3bf",
                  offset=(0, 0), light=False)
     art += toned(rect(110, 16, 300, 80, 40), "#ff9f1c", offset=(0, -5))
     for x, name in ((166, "police"), (228, "chef"), (292, "fireFighter"), (354, "pilot")):
         art += group(PROFESSIONS[name].hat(), transform=place(x, 82, 0.46))
-    content = art + named("maskMC", window(), kind="shape")
-    content += named("btnHome", round_button("#3fb4e8", home(), 36), kind="button",
+    content = art + named("btnHome", round_button("#3fb4e8", home(), 36), kind="button",
                      transform=place(52, 56))
     return document(content, (0, 0, 480, 800))
 

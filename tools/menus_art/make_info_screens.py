@@ -14,8 +14,8 @@ from icons import round_button
 from make_board import board
 from professions import PROFESSIONS, police_cap, wearing
 from scenery import cloud, sky_and_hills
-from svgkit import (INK, circle, curve, document, element, flat, group, line, named, path, place,
-                    rect, star_path, text, toned, write)
+from svgkit import (INK, curve, document, element, flat, group, named, path, place, rect, text,
+                    toned, write)
 from title import CAP_REST_Y, FACE, THREE_REST_Y, cap, wordmark
 
 FONT_CREDITS = ("Comic Neue by Craig Rozynski, SIL Open Font License",

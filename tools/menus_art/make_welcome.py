@@ -10,8 +10,8 @@ panel rests at (430, 542) and is seen through maskMC, the stage above the bottom
 import icons
 from icons import round_button
 from scenery import cloud, flower, sky_and_hills, sun
-from svgkit import (document, element, flat, frame, group, instance, named, place, rect, toned,
-                    write)
+from svgkit import (document, element, flat, frame, group, instance, mask_window, named, place,
+                    rect, toned, write)
 from title import CAP_REST_Y, FACE, TAG_Y, THREE_REST_Y, cap, dress_tag, up_tag, wordmark
 
 BAR_TOP = 712             # the bottom bar: the panel rises from behind its top edge
@@ -62,7 +62,8 @@ def settings_panel():
 
 
 def welcome():
-    art = sky_and_hills(horizon=590) + sun(418, 330, 26) + cloud(70, 320, 0.7)
+    art = mask_window("maskMC", rect(0, 0, 480, BAR_TOP))
+    art += sky_and_hills(horizon=590) + sun(418, 330, 26) + cloud(70, 320, 0.7)
     for x, y, colour in ((40, 640, "#ff6f91"), (112, 672, "#ffd84a"), (196, 648, "#b58cff"),
                          (292, 676, "#ff9f1c"), (372, 650, "#ff6f91"), (446, 676, "#7fd0ff")):
         art += flower(x, y, colour)
@@ -76,8 +77,6 @@ def welcome():
     pieces += named("cap", cap(), transform=place(240 + x, -60), data_blur="16 0")
     pieces += named("btnPlay", round_button(COLOURS["play"], icons.play(), 84), kind="button",
                     transform=place(*PLAY))
-    pieces += named("maskMC", rect(0, 0, 480, BAR_TOP).draw("#000000", stroke=False),
-                    kind="shape")
     pieces += instance("btnSound", "KVSoundSymbol1", transform=place(53, BAR_Y))
     for name, class_name, bx in (("btnCredits", "BtnCredits", 146), ("btnRating", "BtnRating", 240),
                                  ("btnMoreGames", "BtnMoreGames", 334)):

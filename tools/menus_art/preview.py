@@ -83,6 +83,7 @@ def inline_instance(node):
 
 
 def dashed(node):
+    node.attrib.pop("opacity", None)
     for shape in node.iter():
         if tag(shape) in ("rect", "circle", "ellipse", "path", "polygon"):
             shape.set("fill", "none")

@@ -4,7 +4,7 @@ the colour of its top, and the profession's tool (centred on (0, 0), about 120 h
 from collections import namedtuple
 
 from baby import bust
-from svgkit import (INK, circle, curve, element, ellipse, flat, group, line, path, place, rect,
+from svgkit import (INK, circle, curve, element, ellipse, flat, group, line, path, rect,
                     star_path, text, toned)
 
 Profession = namedtuple("Profession", "card key top collar hat tool")
@@ -274,5 +274,3 @@ PROFESSIONS = {
     "teacher": Profession("#e4f7d0", "#8cc63f", "#ff9f1c", WHITE, teacher_look, chalkboard_and_apple),
     "fireFighter": Profession("#ffe0d6", "#f0524f", "#f2c94c", RED, fire_helmet, extinguisher),
 }
-
-__all__ = ["PROFESSIONS", "wearing", "place"]

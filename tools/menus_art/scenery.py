@@ -68,8 +68,6 @@ def clock(x, y):
     return art + flat(circle(x, y - 38, 6), "#f0524f", 2.5)
 
 
-__all__ = ["clock", "cloud", "sun", "sky_and_hills", "room", "rug", "window_frame", "flower", "INK"]
-
 
 def flower(x, y, petals="#ff6f91", size=1.0):
     art = ""

@@ -284,5 +284,3 @@ SCENES = {
     "KVDentistProffession": dentists_room,
     "KVAstronautProffession": space_station,
 }
-
-__all__ = ["SCENES"]

@@ -149,6 +149,12 @@ def named(name, content, kind=None, transform=None, **props):
                    transform=transform, **props)
 
 
+def mask_window(name, shape):
+    """A mask the code assigns: kept as vector geometry, unseen and behind everything (alpha
+    0, first in the file), so that it neither shows nor takes a tap before it masks."""
+    return named(name, shape.draw("#000000", stroke=False), kind="shape", opacity=0)
+
+
 def instance(name, class_name, transform=None):
     return element("g", **{"inkscape:label": name}, data_class=class_name, transform=transform)
 

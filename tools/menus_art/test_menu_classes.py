@@ -91,6 +91,12 @@ class PlacesTheCodeReliesOn(unittest.TestCase):
         self.assertGreaterEqual(880 + top, window_bottom)
         self.assertLessEqual(542 + top + height, window_bottom)
 
+    def test_masks_stay_unseen_and_behind_everything_until_the_code_uses_them(self):
+        for name in ("menus/KVWelcome", "board/KVSelectionScreen"):
+            with self.subTest(file=name):
+                first = load(name)[0]
+                self.assertEqual((first.get(LABEL), first.get("opacity")), ("maskMC", "0"))
+
     def test_reveal_circle_is_a_shape_centred_on_its_origin(self):
         root = load("shell/Circle")
         x, y, width, height = view_box(root)

@@ -51,5 +51,3 @@ def cap():
     """The police cap, resting on its brim, a little tilted."""
     return group(police_cap(), transform=place(0, 0, 0.86, rotate=-12) + " translate(0,42)")
 
-
-__all__ = ["wordmark", "dress_tag", "up_tag", "cap", "FACE", "TAG_Y", "CAP_REST_Y", "THREE_REST_Y"]
