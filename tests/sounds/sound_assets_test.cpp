@@ -13,9 +13,10 @@ namespace {
 
 // -1 dBFS: the highest peak a sound may reach as the game plays it.
 const double kPeakLimit = std::pow(10.0, -1.0 / 20.0);
-// The largest step between a music's last and first sample that still passes for music: the
-// musics' own sample-to-sample steps reach this often, a click at the loop point goes past it.
-constexpr double kLoopClickThreshold = 0.05;
+// The largest step between a music's last and first sample that still passes for music (about
+// -30 dBFS): the loud parts of the musics step this far from one sample to the next, while a
+// loop cut without its crossfade jumps past it.
+constexpr double kLoopClickThreshold = 0.03;
 // The first and the last sample of an effect sit this close to silence (about -40 dBFS).
 constexpr double kEdgeSilence = 0.01;
 

@@ -37,7 +37,8 @@ def icon_appear():
 
 def icon_appear3():
     """Three rising bubbles: blip, blip, blip."""
-    blips = (tone(hz, hz * 1.35, 0.09, decay=0.04, harmonics=(1.0, 0.15)) for hz in (620, 820, 1040))
+    blips = (tone(hz, hz * 1.35, 0.09, decay=0.04, harmonics=(1.0, 0.15))
+             for hz in (620, 820, 1040))
     return mix(*((i * 0.08, b, 1.0) for i, b in enumerate(blips)))
 
 
@@ -63,7 +64,8 @@ def cap_appear():
 def title_appear1():
     """The first title piece dropping in on a spring: a falling whistle, then a wobbly boing."""
     fall = tone(1500, 480, 0.24, attack=0.02, decay=0.5, harmonics=(1.0, 0.1))
-    boing = tone(240, 250, 0.55, attack=0.005, decay=0.18, harmonics=(1.0, 0.45, 0.2), vibrato=(13, 0.09))
+    boing = tone(240, 250, 0.55, attack=0.005, decay=0.18, harmonics=(1.0, 0.45, 0.2),
+                 vibrato=(13, 0.09))
     return mix((0, fall, 0.5), (0.22, boing, 1.0))
 
 

@@ -30,7 +30,7 @@ SHUTTER = Path("/usr/share/sounds/freedesktop/stereo/camera-shutter.oga")
 
 def make_camera(raw):
     """The shutter of sound-theme-freedesktop, folded to mono at 44.1 kHz, silence trimmed."""
-    soundlab.run("sox", SHUTTER, "-r", synth.RATE, "-c", "1", raw,
+    soundlab.sox(SHUTTER, "-r", synth.RATE, "-c", "1", raw,
                  "silence", "1", "0.002", "0.2%", "reverse", "silence", "1", "0.002", "0.2%",
                  "reverse")
 

@@ -9,9 +9,9 @@ the last 50 ms of the loop therefore crossfade into the 50 ms that come just bef
 in the render, and the loop's last sample runs on into its first one as in the render.
 
 The Vorbis encoder's own noise at the file's two ends can still open a small step at the
-join. The cut therefore sits a few milliseconds before the downbeat, and of a handful of such
-lead-ins the one whose decoded join steps least is kept (it must step less than
-JOIN_TARGET, well under the click threshold of the sound tests).
+join. The cut therefore sits a few milliseconds before the downbeat, and the first of a
+handful of such lead-ins whose decoded join steps less than JOIN_TARGET is kept (the sound
+tests call a step of 0.03 a click).
 """
 
 import array
@@ -89,27 +89,29 @@ def cut_loop(rendered, cut, loop, lead_in):
         out.writeframes(body.tobytes())
 
 
+def render(name, score, work_dir):
+    """The score played PASSES times, rendered to 16-bit stereo under a gentle limiter that
+    holds back the loudest drum hits, so that the quieter tunes come up to the others."""
+    abc, midi = work_dir / f"{name}.abc", work_dir / f"{name}.mid"
+    rendered, limited = work_dir / f"{name}.render.wav", work_dir / f"{name}.limited.wav"
+    abc.write_text(repeated(score, PASSES))
+    soundlab.run("abc2midi", abc, "-o", midi)
+    soundlab.run("fluidsynth", "-ni", "-q", "-g", "0.5", "-r", soundlab.RATE, "-T", "wav",
+                 "-O", "s16", "-F", rendered, SOUND_FONT, midi)
+    soundlab.sox(rendered, limited, "gain", "-n", "compand", "0.002,0.2",
+                 "3:-40,-40,-10,-10,0,-5", "-1", "-90", "0.004")
+    return limited
+
+
 def make_music(name, ogg_path, work_dir):
     score = (SCORES / f"{name}.abc").read_text()
     loop = round(loop_seconds(score) * soundlab.RATE)
-    abc, midi, rendered, cut = (work_dir / f"{name}.{ext}" for ext in ("abc", "mid", "render.wav", "loop.wav"))
-    abc.write_text(repeated(score, PASSES))
-    soundlab.run("abc2midi", abc, "-o", midi)
-    soundlab.run("fluidsynth", "-ni", "-q", "-g", "0.5", "-r", soundlab.RATE, "-T", "wav", "-O", "s16", "-F", rendered,
-                 SOUND_FONT, midi)
-    limited = work_dir / f"{name}.limited.wav"
-    # A gentle limiter on the loudest drum hits lets the quieter tunes come up to the others.
-    soundlab.run("sox", rendered, limited, "gain", "-n", "compand", "0.002,0.2",
-                 "3:-40,-40,-10,-10,0,-5", "-1", "-90", "0.004")
-    joins = {}
+    rendered, cut = render(name, score, work_dir), work_dir / f"{name}.loop.wav"
     for lead_in in LEAD_INS_SECONDS:
-        cut_loop(limited, cut, loop, lead_in)
+        cut_loop(rendered, cut, loop, lead_in)
         _, peak, rms = soundlab.levels(cut)
         gain = min(MUSIC_RMS_DB - rms, soundlab.CEILING_DB - peak)
         soundlab.encode_levelled(cut, ogg_path, work_dir, gain, soundlab.CEILING_DB)
-        joins[lead_in] = soundlab.loop_jump(ogg_path)
-        if joins[lead_in] < JOIN_TARGET:
+        if soundlab.loop_jump(ogg_path) < JOIN_TARGET:
             return
-    best = min(joins, key=joins.get)
-    if joins[best] >= JOIN_TARGET:
-        raise RuntimeError(f"{name}: no clean join, the best steps {joins[best]:.4f}")
+    raise RuntimeError(f"{name}: no lead-in gives a join that steps less than {JOIN_TARGET}")

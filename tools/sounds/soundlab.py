@@ -3,6 +3,7 @@
 import array
 import math
 import subprocess
+import zlib
 
 RATE = 44100
 
@@ -10,6 +11,12 @@ RATE = 44100
 def run(*args):
     """Runs one tool and stops the make on its first failure."""
     subprocess.run([str(a) for a in args], check=True, stdout=subprocess.DEVNULL)
+
+
+def sox(*args):
+    """Runs sox in its repeatable mode: its dither starts from a fixed seed, so a remake of an
+    unchanged sound gives the same samples."""
+    run("sox", "-R", *args)
 
 
 def loop_jump(path):
@@ -98,7 +105,8 @@ def finish_effect(raw_wav, ogg_path, work_dir, own_maximum=1.0, fade_out=0.03):
     """Turns a raw mono effect into its finished OGG: short fades against clicks at both ends,
     levelled to the common RMS (or less, where the peak ceiling says so), encoded at -q 3."""
     faded = work_dir / (ogg_path.stem + ".faded.wav")
-    run("sox", raw_wav, "-r", RATE, "-c", "1", "-b", "16", faded, "fade", "t", "0.004", "-0", fade_out)
+    sox(raw_wav, "-r", RATE, "-c", "1", "-b", "16", faded,
+        "fade", "t", "0.004", "-0", fade_out)
     ceiling, target = ceiling_for(own_maximum), target_rms_for(own_maximum)
     _, peak, rms = levels(faded)
     for _ in range(3):
@@ -114,8 +122,15 @@ def tame_peaks(wav, work_dir):
     """Softens the loudest moments of a very spiky sound (a shutter's snap, a pop, claps) with a
     fast compressor, so that it can be as loud as the others without a sharp peak."""
     tamed = work_dir / (wav.stem + "t.wav")
-    run("sox", wav, tamed, "gain", "-n", "compand", "0.0005,0.08", "6:-36,-36,-18,-18,0,-9", "-3", "-90", "0.002")
+    sox(wav, tamed, "gain", "-n", "compand", "0.0005,0.08", "6:-36,-36,-18,-18,0,-9",
+        "-3", "-90", "0.002")
     return tamed
+
+
+def stream_serial(ogg_path):
+    """A fixed Ogg stream number per file (oggenc would draw a random one), so that remaking
+    an unchanged sound gives the same bytes."""
+    return zlib.crc32(ogg_path.stem.encode()) & 0x7FFFFFFF
 
 
 def encode_levelled(wav, ogg_path, work_dir, gain, ceiling):
@@ -123,8 +138,8 @@ def encode_levelled(wav, ogg_path, work_dir, gain, ceiling):
     came out over the ceiling."""
     levelled = work_dir / (ogg_path.stem + ".levelled.wav")
     for _ in range(3):
-        run("sox", wav, levelled, "gain", f"{gain:.2f}")
-        run("oggenc", "-Q", "-q", "3", "-o", ogg_path, levelled)
+        sox(wav, levelled, "gain", f"{gain:.2f}")
+        run("oggenc", "-Q", "-q", "3", "-s", stream_serial(ogg_path), "-o", ogg_path, levelled)
         _, peak, _ = levels(ogg_path)
         if peak <= ceiling + 0.2:
             return

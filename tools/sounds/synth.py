@@ -33,7 +33,8 @@ def tone(start_hz, end_hz, seconds, attack=0.003, decay=0.2, harmonics=(1.0,), v
     rate_hz, depth = vibrato
     for i in range(count):
         t = i / RATE
-        hz = start_hz * math.exp(ratio * i / count) * (1 + depth * math.sin(2 * math.pi * rate_hz * t))
+        wobble = 1 + depth * math.sin(2 * math.pi * rate_hz * t)
+        hz = start_hz * math.exp(ratio * i / count) * wobble
         phase += 2 * math.pi * hz / RATE
         value = sum(a * math.sin(k * phase) for k, a in enumerate(harmonics, 1))
         out.append(value * env[i])
@@ -41,7 +42,7 @@ def tone(start_hz, end_hz, seconds, attack=0.003, decay=0.2, harmonics=(1.0,), v
 
 
 def bell(hz, seconds, decay=0.25):
-    """A small glockenspiel-like bell: a sine with two quieter, faster-fading inharmonic partials."""
+    """A small glockenspiel-like bell: a sine and two quieter, faster-fading inharmonic partials."""
     count = int(seconds * RATE)
     partials = ((1.0, 1.0, 1.0), (2.76, 0.35, 0.5), (5.40, 0.15, 0.3))
     out = [0.0] * count

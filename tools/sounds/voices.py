@@ -5,7 +5,7 @@ import random
 from dataclasses import dataclass
 
 import synth
-from soundlab import run
+from soundlab import run, sox
 
 
 @dataclass(frozen=True)
@@ -92,7 +92,7 @@ def spoken(voice, text, wav, work_dir, shift=None):
     raw = work_dir / (wav.stem + ".espeak.wav")
     run("espeak-ng", "-v", f"en-us+{voice.variant}", "-p", voice.pitch, "-s", voice.speed,
         "-w", raw, text)
-    run("sox", raw, "-r", synth.RATE, wav, "gain", "-8", *TRIM, "pitch",
+    sox(raw, "-r", synth.RATE, wav, "gain", "-8", *TRIM, "pitch",
         voice.shift if shift is None else shift)
 
 
@@ -100,7 +100,7 @@ def speak(voice, text, wav, work_dir):
     """Speaks one text into a 44.1 kHz mono WAV in the voice's small room."""
     dry = work_dir / (wav.stem + ".dry.wav")
     spoken(voice, text, dry, work_dir)
-    run("sox", dry, wav, *ROOM)
+    sox(dry, wav, *ROOM)
 
 
 def giggle(voice, syllables, wav, work_dir):
@@ -109,10 +109,10 @@ def giggle(voice, syllables, wav, work_dir):
     for i, syllable in enumerate(syllables):
         dry, part = work_dir / f"{wav.stem}.{i}.dry.wav", work_dir / f"{wav.stem}.{i}.wav"
         spoken(voice, syllable, dry, work_dir, shift=voice.shift + 150 - 90 * i)
-        run("sox", dry, part, "trim", "0", "0.15", "fade", "t", "0.005", "-0", "0.05",
+        sox(dry, part, "trim", "0", "0.15", "fade", "t", "0.005", "-0", "0.05",
             "pad", "0", "0.04")
         parts.append(part)
-    run("sox", *parts, wav, *ROOM)
+    sox(*parts, wav, *ROOM)
 
 
 def make_line(name, wav, work_dir):
@@ -130,11 +130,11 @@ def make_crowd(wav, work_dir):
         spoken = work_dir / f"crowd.{i}.wav"
         speak(voice, text, spoken, work_dir)
         delayed = work_dir / f"crowd.{i}.delayed.wav"
-        run("sox", spoken, delayed, "pad", start, "0")
+        sox(spoken, delayed, "pad", start, "0")
         parts.append(delayed)
     claps = work_dir / "crowd.claps.wav"
     synth.write_wav(claps, clapping(2.4, seed=9))
-    run("sox", "-m", *parts, "-v", "0.4", claps, wav, "gain", "-n", "-3")
+    sox("-m", *parts, "-v", "0.4", claps, wav, "gain", "-n", "-3")
 
 
 def clapping(seconds, seed, hands=8):
