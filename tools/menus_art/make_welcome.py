@@ -52,8 +52,8 @@ def settings_panel():
     buttons = (("btnInstructions", COLOURS["instructions"], icons.question()),
                ("btnCredits", COLOURS["credits"], icons.heart("#ffffff")),
                ("btnRateUs", COLOURS["rating"], icons.star("#ffffff")))
-    instances = (("moreGames", "BtnMoreGames"), ("btnMusic", "KVSoundSymbol"),
-                 ("btnSound", "KVSoundSymbol1"))
+    instances = (("moreGames", "BtnMoreGames"), ("musicToggle", "KVSoundSymbol"),
+                 ("effectsToggle", "KVSoundSymbol1"))
     for (x, y), (name, colour, picture) in zip(PANEL_SLOTS, buttons):
         art += named(name, round_button(colour, picture, 36), kind="button", transform=place(x, y))
     for (x, y), (name, class_name) in zip(PANEL_SLOTS[3:], instances):
