@@ -1,4 +1,4 @@
-"""Shared helpers of the sound scripts: running sox, reading levels, estimating pitch."""
+"""What the sound scripts share: running sox, reading levels, estimating pitch, finishing files."""
 
 import array
 import math
