@@ -33,20 +33,19 @@ def face(mouth="smile"):
     return art
 
 
-def head(with_hair=True):
+def head():
     art = ""
     for side in (-1, 1):
         art += toned(circle(side * 49, 8, 11), SKIN, SKIN_SHADE, light=False)
     art += toned(circle(0, 0, 50), SKIN, SKIN_SHADE, offset=(-6, -7))
-    if with_hair:
-        art += flat(path("M-6,-49 Q-2,-62 8,-58 Q0,-56 2,-48 Z"), HAIR)
+    art += flat(path("M-6,-49 Q-2,-62 8,-58 Q0,-56 2,-48 Z"), HAIR)
     return art + face()
 
 
-def bust(top_colour, collar_colour=None, with_hair=True):
+def bust(top_colour, collar_colour=None):
     """Shoulders in the profession's top colour, under the head."""
     body = path("M-58,100 Q-58,52 -20,44 L20,44 Q58,52 58,100 Z")
     art = toned(body, top_colour, offset=(-6, -4))
     if collar_colour:
         art += flat(path("M-22,45 L0,64 L22,45 L12,42 L0,52 L-12,42 Z"), collar_colour)
-    return group(art) + head(with_hair)
+    return group(art) + head()

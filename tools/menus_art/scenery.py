@@ -1,6 +1,6 @@
 """Backdrops shared by the menus and the scenes: sky, clouds, sun, hills, rooms."""
 
-from svgkit import INK, circle, curve, element, ellipse, flat, group, path, rect, toned
+from svgkit import INK, circle, curve, element, flat, group, path, rect, toned
 
 SKY = "#9fdcff"
 GRASS = "#7cd35a"
@@ -43,12 +43,6 @@ def room(wall, floor, skirting="#ffffff", floor_top=560):
     art += toned(rect(-4, floor_top, 488, 244), floor, offset=(0, -6), light=False)
     art += toned(rect(-4, floor_top - 16, 488, 20), skirting, offset=(0, -3), light=False)
     return art
-
-
-def rug(cx, cy, rx, ry, colour):
-    return toned(ellipse(cx, cy, rx, ry), colour, offset=(0, -5)) + element(
-        "ellipse", cx=cx, cy=cy, rx=rx - 14, ry=ry - 9, fill="none", stroke="#ffffff",
-        stroke_width=4, stroke_dasharray="10 8", stroke_opacity=0.8)
 
 
 def window_frame(x, y, w, h, view):

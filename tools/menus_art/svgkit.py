@@ -12,7 +12,6 @@ import os
 INK = "#3b2f3a"
 LINE = 3
 FONT = "Quicksand"
-ROUND_FONT = "Comic Neue"
 INKSCAPE_NS = "http://www.inkscape.org/namespaces/inkscape"
 
 _ids = itertools.count(1)
