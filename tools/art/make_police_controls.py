@@ -14,8 +14,8 @@ Positions come from police_places; see docs/police/README.md.
 
 import police_places as places
 from police_buttons import SIDE_RADIUS, disc, light, shade, side_button
-from police_svg import (OUTLINE, OUTLINE_WIDTH, POLICE, document, fmt, icon, instance, named,
-                        text, write_class)
+from police_svg import (OUTLINE, OUTLINE_WIDTH, document, fmt, icon, instance, named,
+                        text, write_classes)
 
 SETTING_COLOUR = "#8e7cff"
 HOME_COLOUR = "#ffb830"
@@ -130,15 +130,17 @@ def studio_logo():
     return document((-60, -24, 120, 48), pill + sun + word)
 
 
-def main():
+def classes():
+    """Each class this script makes, by name, with the text of its file."""
     options = drop_down_options()
-    write_class(POLICE / "SettingOptions.svg", options)
-    write_class(POLICE / "SettingOptions_Output.svg", options)
-    write_class(POLICE / "SettingHome.svg", drop_down_home())
-    write_class(POLICE / "BackButton.svg", back_button())
-    write_class(POLICE / "ButtonNext.svg", next_button())
-    write_class(POLICE / "Signature.svg", signature_pad())
-    write_class(POLICE / "NeloLogo.svg", studio_logo())
+    return {"SettingOptions": options, "SettingOptions_Output": options,
+            "SettingHome": drop_down_home(), "BackButton": back_button(),
+            "ButtonNext": next_button(), "Signature": signature_pad(),
+            "NeloLogo": studio_logo()}
+
+
+def main():
+    write_classes(classes())
 
 
 if __name__ == "__main__":

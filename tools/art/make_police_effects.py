@@ -13,7 +13,7 @@ effect around the clip's origin, and the clip then loops back to frame 1 and sta
 
 import math
 
-from police_svg import OUTLINE, POLICE, document, fmt, frame, write_class
+from police_svg import OUTLINE, document, fmt, frame, write_classes
 
 EFFECT_FRAMES = 25
 EFFECT_VIEW = (-130, -130, 260, 260)
@@ -45,12 +45,12 @@ SPRITE_SIZE = 20   # stars and twinkles are drawn this big and scaled
 
 def star_shape(colour, radius=SPRITE_SIZE):
     return (f'<path d="{star_path(radius)}" fill="{colour}" stroke="{OUTLINE}" '
-            f'stroke-width="2.5" stroke-linejoin="round"/>')
+            f'stroke-width="3.5" stroke-linejoin="round"/>')
 
 
 def twinkle_shape(colour, radius=SPRITE_SIZE):
     return (f'<path d="{twinkle_path(radius)}" fill="{colour}" stroke="{OUTLINE}" '
-            f'stroke-width="2" stroke-linejoin="round"/>')
+            f'stroke-width="3" stroke-linejoin="round"/>')
 
 
 def heart_shape(colour, size=SPRITE_SIZE):
@@ -190,11 +190,17 @@ def camera_flash():
                     glow + '<rect x="-20" y="-20" width="520" height="840" fill="url(#flashGlow)"/>')
 
 
+def classes():
+    """Each class this script makes, by name, with the text of its file."""
+    made = {f"ApplyEffect{n}": pick_effect(draw)
+            for n, draw in enumerate((star_burst, ring_wave, twinkle_swirl), start=1)}
+    made["MoveEffect"] = finger_sparkles()
+    made["CameraEffect"] = camera_flash()
+    return made
+
+
 def main():
-    for n, draw in enumerate((star_burst, ring_wave, twinkle_swirl), start=1):
-        write_class(POLICE / f"ApplyEffect{n}.svg", pick_effect(draw))
-    write_class(POLICE / "MoveEffect.svg", finger_sparkles())
-    write_class(POLICE / "CameraEffect.svg", camera_flash())
+    write_classes(classes())
 
 
 if __name__ == "__main__":

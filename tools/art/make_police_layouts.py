@@ -14,8 +14,8 @@ Positions come from police_places; see docs/police/README.md.
 import police_places as places
 from make_police_scenes import scene
 from police_buttons import side_button
-from police_svg import (OUTLINE, OUTLINE_WIDTH, POLICE, document, fmt, icon, instance, named,
-                        text, write_class)
+from police_svg import (OUTLINE, OUTLINE_WIDTH, document, fmt, icon, instance, named,
+                        text, write_classes)
 
 STAGE = (0, 0, 480, 800)
 SETTING = ("#8e7cff", "gear")
@@ -110,9 +110,14 @@ def celebration_layout():
     return document(STAGE, "\n".join(children))
 
 
+def classes():
+    """Each class this script makes, by name, with the text of its file."""
+    return {"KVPoliceProffession": level_layout(),
+            "KVFinalDressupOutput": celebration_layout()}
+
+
 def main():
-    write_class(POLICE / "KVPoliceProffession.svg", level_layout())
-    write_class(POLICE / "KVFinalDressupOutput.svg", celebration_layout())
+    write_classes(classes())
 
 
 if __name__ == "__main__":

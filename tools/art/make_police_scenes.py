@@ -9,7 +9,7 @@ their holders (police_places.SCENE_HOLDER), where the code puts them.
 """
 
 from police_places import DEFAULT_BG_AT, DEFAULT_BG_REACH, SCENE_HOLDER
-from police_svg import PANEL_SOURCES, POLICE, Fragment, document, fmt, frame, group, write_class
+from police_svg import PANEL_SOURCES, Fragment, document, fmt, frame, group, write_classes
 
 SCENES = PANEL_SOURCES / "scenes"
 PARK_PARTS = ("park_back", "park_front")
@@ -43,9 +43,13 @@ def police_background():
     return document((dx, dy, 480, 800), "\n".join(frames), 'data-kind="clip"')
 
 
+def classes():
+    """Each class this script makes, by name, with the text of its file."""
+    return {"DefaultBG_Police": default_background(), "PoliceBG": police_background()}
+
+
 def main():
-    write_class(POLICE / "DefaultBG_Police.svg", default_background())
-    write_class(POLICE / "PoliceBG.svg", police_background())
+    write_classes(classes())
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ from make_police_scenes import PARK_PARTS, scene
 from police_buttons import OPTION_SIZE, TILE_SIZE, tile
 from police_hue import turn_tree
 from police_svg import (OUTLINE, POLICE, Fragment, document, fitted, fmt, frame, group, named,
-                        text, write_class)
+                        text, write_classes)
 
 ITEMS = POLICE / "src" / "items"
 HEAD = POLICE / "src" / "baby" / "head.svg"
@@ -185,11 +185,19 @@ def band_pieces(band, width, height):
     return "".join(pieces)
 
 
+def classes(missing=None):
+    """Each class this script makes, by name, with the text of its file; the item drawings
+    not found go into `missing`."""
+    missing = [] if missing is None else missing
+    made = {"ScrollMC_Police": category_strip(missing)}
+    for category in CATEGORIES:
+        made[category.strip] = item_strip(category, missing)
+    return made
+
+
 def main():
     missing = []
-    write_class(POLICE / "ScrollMC_Police.svg", category_strip(missing))
-    for category in CATEGORIES:
-        write_class(POLICE / f"{category.strip}.svg", item_strip(category, missing))
+    write_classes(classes(missing))
     if missing:
         print("drawn as placeholders, no source yet: " + ", ".join(sorted(set(missing))))
 

@@ -33,7 +33,7 @@ def keep_one_frame(clip, number, label=None):
     """Keeps frame `number` of a clip, or the frame labelled `label` when it has one."""
     frames = [c for c in clip if c.tag == G]
     labels = [f.get("data-frame") for f in frames]
-    if label in labels:
+    if label is not None and label in labels:
         number = labels.index(label) + 1
     for i, f in enumerate(frames, start=1):
         if i != number:

@@ -90,11 +90,12 @@ def text(content, x, y, size, fill, stroke=OUTLINE, weight="bold", anchor="middl
             f'stroke-linejoin="round">{content}</text>')
 
 
-def write_class(path, content):
-    """Writes a class file and says so."""
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(content, encoding="utf-8")
-    print(f"wrote {path.relative_to(ROOT)}")
+def write_classes(made):
+    """Writes class files, {class name: text}, into assets/police, and says so."""
+    for name, content in made.items():
+        path = POLICE / f"{name}.svg"
+        path.write_text(content, encoding="utf-8")
+        print(f"wrote {path.relative_to(ROOT)}")
 
 
 # --- fragments: SVG files whose content is embedded into class files ----------------------

@@ -6,6 +6,11 @@ import re
 import unittest
 import xml.etree.ElementTree as ET
 
+import make_police_controls
+import make_police_effects
+import make_police_layouts
+import make_police_scenes
+import make_strips
 from police_hue import turn_colour, turn_style, turn_tree
 from police_svg import INKSCAPE_NS, POLICE, SVG_NS
 
@@ -32,6 +37,17 @@ def named_children(element):
 
 def x_of(element):
     return float(re.match(r"translate\(([-\d.]+)", element.get("transform")).group(1))
+
+
+class ClassFiles(unittest.TestCase):
+    def test_files_are_what_their_scripts_make_now(self):
+        """A drawing in src/ changed without its script being run again shows here."""
+        for script in (make_police_scenes, make_police_effects, make_police_controls,
+                       make_strips, make_police_layouts):
+            for name, content in script.classes().items():
+                with self.subTest(script=script.__name__, class_name=name):
+                    written = (POLICE / f"{name}.svg").read_text(encoding="utf-8")
+                    self.assertTrue(written == content, f"run tools/art/{script.__name__}.py")
 
 
 class HueTurns(unittest.TestCase):
