@@ -9,6 +9,7 @@ panel rests at (430, 542) and is seen through maskMC, the stage above the bottom
 
 import icons
 from icons import round_button
+from professions import PROFESSIONS
 from scenery import cloud, flower, sky_and_hills, sun
 from svgkit import (document, element, flat, frame, group, instance, mask_window, named, place,
                     rect, toned, write)
@@ -64,9 +65,13 @@ def settings_panel():
 def welcome():
     art = mask_window("maskMC", rect(0, 0, 480, BAR_TOP))
     art += sky_and_hills(horizon=590) + sun(418, 330, 26) + cloud(70, 320, 0.7)
-    for x, y, colour in ((40, 640, "#ff6f91"), (112, 672, "#ffd84a"), (196, 648, "#b58cff"),
-                         (292, 676, "#ff9f1c"), (372, 650, "#ff6f91"), (446, 676, "#7fd0ff")):
+    for x, y, colour in ((30, 650, "#ff6f91"), (150, 672, "#ffd84a"), (262, 660, "#b58cff"),
+                         (372, 676, "#ff9f1c"), (456, 650, "#7fd0ff")):
         art += flower(x, y, colour)
+    for x, y, name, tilt in ((90, 668, "farmer", -8), (206, 680, "chef", 6), (318, 684,
+                                                                           "fireFighter", -6),
+                             (420, 690, "pilot", 8)):
+        art += group(PROFESSIONS[name].hat(), transform=place(x, y + 20, 0.5, tilt))
     art += toned(rect(-10, BAR_TOP, 500, 100, 0), "#5cb83e", offset=(0, -6), light=False)
     art += element("rect", x=0, y=BAR_TOP, width=480, height=8, fill="#ffffff", fill_opacity=0.3)
     art += group(play_glow(), transform=place(*PLAY))
