@@ -84,7 +84,10 @@ def signature_card():
     card = (f'<rect x="{fmt(left)}" y="{fmt(top)}" width="{fmt(width)}" height="{fmt(height)}" '
             f'rx="16" fill="#ffffff" stroke="{OUTLINE}" stroke-width="{OUTLINE_WIDTH}"/>'
             f'<rect x="{fmt(left + width / 2 - 30)}" y="{fmt(top - 8)}" width="60" height="16" '
-            f'rx="5" fill="#ffe27a" stroke="{OUTLINE}" stroke-width="2" opacity="0.9"/>')
+            f'rx="5" fill="#ffe27a" stroke="{OUTLINE}" stroke-width="2" opacity="0.9"/>'
+            f'<path d="M {fmt(left + 30)},{fmt(top + 96)} L {fmt(left + width - 22)},'
+            f'{fmt(top + 96)}" stroke="#c9d8ff" stroke-width="3" stroke-linecap="round" '
+            f'stroke-dasharray="2 9"/>')
     return named("signature", card)
 
 

@@ -18,7 +18,7 @@ REPLAY_REST = (439, 47)
 SIDE_AWAY_LEFT_X = -60
 SIDE_AWAY_RIGHT_X = 540
 SIDE_BLUR = 20
-RANDOM_DROPPED = (41, 300)       # out of the way of the open drop-down
+RANDOM_DROPPED = (41, 310)       # out of the way of the open drop-down
 
 # The settings drop-down, the same in the level and the celebration.
 OPTIONS_CLOSED = (41, 38)        # SettingOptions / SettingOptions_Output, rolled up
@@ -27,7 +27,7 @@ HOME_CREATED = (75, 46.65)       # SettingHome, tucked beside the settings butto
 HOME_OPEN_X = 120
 HOME_CLOSED_X = 40
 GRID_STEP = 84                   # the drop-down's buttons stand on a grid with the settings button
-MASK_OPTIONS = (-10, 88, 190, 180)   # maskMC: x, y, width, height
+MASK_OPTIONS = (-10, 86, 190, 184)   # maskMC: x, y, width, height
 MASK_HOME = (84, 0, 100, 95)         # maskMC2
 
 # Panels (holders are moved by the code; these are the class contents' places).
