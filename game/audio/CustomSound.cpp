@@ -1,6 +1,7 @@
 #include "game/audio/CustomSound.h"
 
 #include "runtime/assets/AssetLibrary.h"
+#include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
 #include "runtime/automation/EventLog.h"
@@ -10,6 +11,9 @@ namespace kv {
 
 CustomSound::CustomSound(const std::string& className, int id, std::string group)
     : className_(className), id_(id), group_(std::move(group)) {
+    // Without a sound output nothing could ever sound: the file is not decoded at all.
+    auto* audio = rt::env().audio;
+    if (!audio || !audio->isOpen()) return;
     if (auto* assets = rt::env().assets) {
         std::string path = assets->soundPath(className);
         if (!path.empty()) sound_ = rt::Sound::fromOggFile(path);

@@ -1,0 +1,28 @@
+#include "game/levels/LevelTable.h"
+
+#include "game/levels/PlaceholderLevel.h"
+#include "game/shell/ClipClass.h"
+
+namespace kv {
+
+namespace {
+
+// The library class of each level, by level number.
+constexpr const char* kLevelClasses[] = {
+    "KVPoliceProffession",    "KVFarmerProffession",   "KVArtistProffession",
+    "KVChefProffession",      "KVTeacherProffession",  "KVFireFighterProffession",
+    "KVPilotProffession",     "KVMusicianProffession", "KVMechanicProffession",
+    "KVLawerProffession",     "KVDoctorProffession",   "KVDentistProffession",
+    "KVAstronautProffession",
+};
+
+}  // namespace
+
+std::shared_ptr<KVStep> createLevel(int levelNumber) {
+    if (levelNumber < 1 || levelNumber > 13) return nullptr;
+    const char* className = kLevelClasses[levelNumber - 1];
+    // The police level's dress-up play comes later; until then it shows like the others.
+    return createClip<PlaceholderLevel>(className);
+}
+
+}  // namespace kv
