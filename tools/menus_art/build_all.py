@@ -6,8 +6,11 @@ import make_levels
 import make_shell
 import make_welcome
 import preview
+from svgkit import write_all
+
+GENERATORS = (make_shell, make_welcome, make_board, make_levels, make_info_screens)
 
 if __name__ == "__main__":
-    for generator in (make_shell, make_welcome, make_board, make_levels, make_info_screens):
-        generator.main()
+    for generator in GENERATORS:
+        write_all(generator.classes())
     preview.main()

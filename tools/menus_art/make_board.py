@@ -9,7 +9,7 @@ from icons import home, round_button
 from professions import PROFESSIONS, wearing
 from scenery import sky_and_hills
 from svgkit import (document, flat, group, light_of, mask_window, named, path, place, rect, shade_of,
-                    toned, write)
+                    toned, write_all)
 
 ORDER = ["police", "farmer", "doctor", "chef", "lawer", "mechanic", "pilot", "dentist",
          "musician", "astronaut", "painter", "teacher", "fireFighter"]
@@ -76,10 +76,10 @@ def screen():
     return document(content, (0, 0, 480, 800))
 
 
-def main():
-    write("board/ScrollMC_Selection.svg", strip())
-    write("board/KVSelectionScreen.svg", screen())
+def classes():
+    yield "board/ScrollMC_Selection.svg", strip()
+    yield "board/KVSelectionScreen.svg", screen()
 
 
 if __name__ == "__main__":
-    main()
+    write_all(classes())

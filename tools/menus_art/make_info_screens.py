@@ -15,7 +15,7 @@ from make_board import board
 from professions import PROFESSIONS, police_cap, wearing
 from scenery import cloud, sky_and_hills
 from svgkit import (INK, curve, document, element, flat, group, named, path, place, rect, text,
-                    toned, write)
+                    toned, write_all)
 from title import CAP_REST_Y, FACE, THREE_REST_Y, cap, wordmark
 
 FONT_CREDITS = ("Comic Neue by Craig Rozynski, SIL Open Font License",
@@ -24,7 +24,7 @@ SOUND_CREDITS = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "s
                              "CREDITS.txt")
 SOUND_AREA = (40, 500, 400, 270)      # x, y, width, height of the sound credits
 BRAND, BRAND_SCALE = (230, -4), 0.62   # the title's wordmark, small, at the top
-MAX_SOUND_LINES = 14
+MAX_SOUND_LINES, LINE_STEP = 13, 19
 CONFETTI = ("#ff6f91", "#ffd84a", "#3fa9f5", "#5cc83e", "#9b6bd6", "#ff9f1c")
 
 
@@ -39,13 +39,27 @@ def logo(word, colour, badge):
     return art + text(0, 38, word, 24 if len(word) < 5 else 19, "#ffffff", stroke=INK)
 
 
-def sound_credit_lines():
-    """The sound credits, wrapped to the width of their area (about 60 letters)."""
+def sound_credits():
+    """The paragraphs of the sound credits, each wrapped to the width of their area (about 58
+    letters); a paragraph that only says "Sounds" is the file's heading, which the screen has."""
     if not os.path.exists(SOUND_CREDITS):
         return []
     with open(SOUND_CREDITS, encoding="utf-8") as source:
-        return [part for entry in source if entry.strip()
-                for part in textwrap.wrap(entry.strip(), 60)]
+        paragraphs = [" ".join(block.split()) for block in source.read().split("\n\n")]
+    return [textwrap.wrap(words, 58) for words in paragraphs if words and words != "Sounds"]
+
+
+def sound_credit_text(x, y):
+    """The sound credits as lines of text from (x, y) down, centred on x."""
+    art, line_y = "", y
+    for paragraph in sound_credits():
+        for words in paragraph:
+            if line_y > y + LINE_STEP * MAX_SOUND_LINES:
+                return art
+            art += text(x, line_y, words, 14, INK, weight="normal")
+            line_y += LINE_STEP
+        line_y += LINE_STEP / 2
+    return art
 
 
 def credits_screen():
@@ -66,8 +80,7 @@ def credits_screen():
         art += text(240, 390 + 28 * index, credit, 16, INK, weight="normal")
     art += text(240, 480, "Sounds", 24, "#ff9f1c")
     x, y, w, _ = SOUND_AREA
-    for index, credit in enumerate(sound_credit_lines()[:MAX_SOUND_LINES]):
-        art += text(x + w / 2, y + 20 + 18 * index, credit, 13, INK, weight="normal")
+    art += sound_credit_text(x + w / 2, y + 20)
     content += named("soundCreditsMC", "", kind="container", transform=place(x, y))
     content += named("btnClose", round_button("#f0524f", icons.cross(), 36), kind="button",
                      transform=place(432, 52))
@@ -139,10 +152,10 @@ def instructions_screen():
     return document(art + back, (0, 0, 480, 800))
 
 
-def main():
-    write("menus/KVCreditScreen.svg", credits_screen())
-    write("menus/KVInstructions.svg", instructions_screen())
+def classes():
+    yield "menus/KVCreditScreen.svg", credits_screen()
+    yield "menus/KVInstructions.svg", instructions_screen()
 
 
 if __name__ == "__main__":
-    main()
+    write_all(classes())

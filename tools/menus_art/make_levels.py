@@ -10,7 +10,7 @@ from icons import round_button
 from scenery import clock
 from scenes import SCENES
 from svgkit import (INK, circle, curve, document, element, flat, named, path, place, rect,
-                    star_path, text, toned, write)
+                    star_path, text, toned, write_all)
 
 BACK_START = (-50, 62)
 SOON_W, SOON_TOP, SOON_H = 270, -150, 290
@@ -61,12 +61,12 @@ def coming_soon():
     return document(art, (-6, SOON_TOP - 6, SOON_W + 12, SOON_H + 14))
 
 
-def main():
+def classes():
     for class_name, scene in SCENES.items():
-        write(f"levels/{class_name}.svg", level(scene))
-    write("levels/BlackPatch.svg", black_patch())
-    write("levels/ComingSoon.svg", coming_soon())
+        yield f"levels/{class_name}.svg", level(scene)
+    yield "levels/BlackPatch.svg", black_patch()
+    yield "levels/ComingSoon.svg", coming_soon()
 
 
 if __name__ == "__main__":
-    main()
+    write_all(classes())

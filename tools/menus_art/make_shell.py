@@ -7,7 +7,7 @@ three quarters of a second at 30 frames a second.
 """
 
 import icons
-from svgkit import circle, document, flat, group, line, place, rect, toned, write
+from svgkit import circle, document, flat, group, line, place, rect, toned, write_all
 
 CIRCLE_DIAMETER = 50
 
@@ -40,11 +40,11 @@ def tick():
                                                             "#ffffff")
 
 
-def main():
-    write("shell/Circle.svg", reveal_circle())
-    write("shell/KVMyTransitionManager.svg", transition_manager())
-    write("shell/SavedToGallery.svg", saved_badge())
+def classes():
+    yield "shell/Circle.svg", reveal_circle()
+    yield "shell/KVMyTransitionManager.svg", transition_manager()
+    yield "shell/SavedToGallery.svg", saved_badge()
 
 
 if __name__ == "__main__":
-    main()
+    write_all(classes())

@@ -12,7 +12,7 @@ from icons import round_button
 from professions import PROFESSIONS
 from scenery import cloud, flower, sky_and_hills, sun
 from svgkit import (document, element, flat, frame, group, instance, mask_window, named, place,
-                    rect, toned, write)
+                    rect, toned, write_all)
 from title import CAP_REST_Y, FACE, TAG_Y, THREE_REST_Y, cap, dress_tag, up_tag, wordmark
 
 BAR_TOP = 712             # the bottom bar: the panel rises from behind its top edge
@@ -103,17 +103,15 @@ RESTING = {"threeMC": (240, THREE_REST_Y), "twoMC": (197.5, TAG_Y), "oneMC": (35
            "cap": (240 + FACE[0], CAP_REST_Y), "btnSetting": (427, BAR_Y)}
 
 
-def main():
-    write("menus/KVWelcome.svg", welcome())
-    write("menus/SettingOptions1.svg", settings_panel())
-    write("menus/KVSoundSymbol.svg",
-          toggle("s1", "s2", COLOURS["music"], icons.note()))
-    write("menus/KVSoundSymbol1.svg",
-          toggle("s3", "s4", COLOURS["effects"], icons.speaker()))
-    write("menus/BtnMoreGames.svg", more_games())
-    write("menus/BtnCredits.svg", icon_class(COLOURS["credits"], icons.heart("#ffffff")))
-    write("menus/BtnRating.svg", icon_class(COLOURS["rating"], icons.star("#ffffff")))
+def classes():
+    yield "menus/KVWelcome.svg", welcome()
+    yield "menus/SettingOptions1.svg", settings_panel()
+    yield "menus/KVSoundSymbol.svg", toggle("s1", "s2", COLOURS["music"], icons.note())
+    yield "menus/KVSoundSymbol1.svg", toggle("s3", "s4", COLOURS["effects"], icons.speaker())
+    yield "menus/BtnMoreGames.svg", more_games()
+    yield "menus/BtnCredits.svg", icon_class(COLOURS["credits"], icons.heart("#ffffff"))
+    yield "menus/BtnRating.svg", icon_class(COLOURS["rating"], icons.star("#ffffff"))
 
 
 if __name__ == "__main__":
-    main()
+    write_all(classes())

@@ -184,14 +184,16 @@ def document(content, view, root_kind=None):
             + content.replace("><", ">\n<") + "\n</svg>\n")
 
 
-def write(relative_path, svg):
-    """Writes a class file below the repository's assets folder."""
-    root = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
-    target = os.path.normpath(os.path.join(root, relative_path))
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    with open(target, "w", encoding="utf-8") as out:
-        out.write(svg)
-    return target
+ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
+
+
+def write_all(class_files):
+    """Writes (path below the assets folder, SVG text) pairs as class files."""
+    for relative_path, svg in class_files:
+        target = os.path.join(ASSETS, relative_path)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "w", encoding="utf-8") as out:
+            out.write(svg)
 
 
 def star_path(cx, cy, outer, inner, points=5):

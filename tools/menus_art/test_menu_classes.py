@@ -1,15 +1,19 @@
-"""Checks the menus, board, level and shell class files against what the game's code looks up:
-instance names, kinds, instances, frames, and the few places where the art and the code's
-numbers must agree. Run: python3 -m unittest discover tools/menus_art
+"""Checks the menus, board, level and shell class files: that they are what their scripts write
+(a hand edit would be lost at the next remake, and the credits follow assets/sounds/CREDITS.txt),
+and against what the game's code looks up: instance names, kinds, instances, frames, and the few
+places where the art and the code's numbers must agree.
+Run: python3 -m unittest discover -s tools/menus_art
 """
 
 import os
 import unittest
 import xml.etree.ElementTree as ET
 
+from build_all import GENERATORS
 from make_board import ORDER
 from preview import LABEL, ROOT, tag
 from scenes import SCENES
+from svgkit import ASSETS
 
 BUTTON, SHAPE, BLUR = "button", "shape", "blur"
 
@@ -56,6 +60,16 @@ def view_box(root):
 def translation(node):
     numbers = node.get("transform")[len("translate("):].split(")")[0].split(",")
     return float(numbers[0]), float(numbers[1])
+
+
+class ScriptsAndFiles(unittest.TestCase):
+    def test_every_class_file_is_what_its_script_writes(self):
+        for generator in GENERATORS:
+            for relative, svg in generator.classes():
+                with self.subTest(file=relative):
+                    with open(os.path.join(ASSETS, relative), encoding="utf-8") as written:
+                        self.assertTrue(written.read() == svg,
+                                        "remake it: python3 tools/menus_art/build_all.py")
 
 
 class NamesAndKinds(unittest.TestCase):
