@@ -21,8 +21,8 @@ STAGE = (0, 0, 480, 800)
 SETTING = ("#8e7cff", "gear")
 RANDOM = ("#ff9f43", "dice")
 DONE = ("#3ccf6e", "check")
-RESET = ("#ff6b8b", "reset")
-REPLAY = ("#3ccf6e", "reset")
+RESET = ("#ff6b8b", "reset_outfit")
+REPLAY = ("#3ccf6e", "replay")
 BAND_FILL = "#5b8def"
 
 
