@@ -9,11 +9,12 @@ import icons
 from icons import round_button
 from scenery import clock
 from scenes import SCENES
-from svgkit import (INK, circle, curve, document, element, flat, named, path, place, rect,
+from svgkit import (INK, circle, curve, document, element, flat, frame, named, path, place, rect,
                     star_path, text, toned, write_all)
 
 BACK_START = (-50, 62)
 SOON_W, SOON_TOP, SOON_H = 270, -150, 290
+SNORE_HOLD = 10           # display frames each step of the snoring shows
 
 
 def level(scene):
@@ -43,10 +44,17 @@ def sleepy_moon(x, y):
                      f"{x + 8},{y + 46} Q{x - 22},{y + 26} {x - 20},{y} Q{x - 18},{y - 30} "
                      f"{x + 6},{y - 46} Z"), "#ffe27a")
     art += curve(f"M{x - 38},{y - 4} Q{x - 32},{y + 2} {x - 26},{y - 4}", 3)
-    art += element("ellipse", cx=x - 34, cy=y + 14, rx=5, ry=3.5, fill="#ff8fa3")
-    for dx, dy, size in ((12, -34, 20), (30, -54, 24), (52, -76, 30)):
-        art += text(x + dx, y + dy, "z", size, "#bfe8ff", font="Comic Neue", stroke=INK)
-    return art
+    return art + element("ellipse", cx=x - 34, cy=y + 14, rx=5, ry=3.5, fill="#ff8fa3")
+
+
+def snoring(x, y):
+    """The moon's "z z z", one more z every third of a second, then a breath without: a clip
+    that plays by itself and loops."""
+    letters = [text(x + dx, y + dy, "z", size, "#bfe8ff", font="Comic Neue", stroke=INK)
+               for dx, dy, size in ((12, -34, 20), (30, -54, 24), (52, -76, 30))]
+    frames = "".join(frame("".join(letters[:count]), stop=False) * SNORE_HOLD
+                     for count in (1, 2, 3, 0))
+    return named("snoreMC", frames, kind="clip", data_autoplay="true")
 
 
 def coming_soon():
@@ -56,7 +64,7 @@ def coming_soon():
     art += flat(rect(14, SOON_TOP + 14, SOON_W - 28, SOON_H - 60, 30), "#5e5cc0", width=0)
     for sx, sy in ((34, -118), (236, -118), (112, -128), (30, 16), (240, 56)):
         art += flat(path(star_path(sx, sy, 8, 3.5)), "#fff3a8", 2)
-    art += sleepy_moon(70, -40) + gift(174, 14) + clock(56, 70)
+    art += sleepy_moon(70, -40) + gift(174, 14) + clock(56, 70) + snoring(70, -40)
     art += text(SOON_W / 2, SOON_TOP + SOON_H - 16, "coming soon!", 30, "#ffffff", stroke=INK)
     return document(art, (-6, SOON_TOP - 6, SOON_W + 12, SOON_H + 14))
 
