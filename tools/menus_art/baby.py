@@ -1,7 +1,7 @@
 """The baby as the menus and boards show it: a head-and-shoulders bust, head centred on (0, 0)
 with a radius of 50. Hats and tools are drawn in the same units by professions.py."""
 
-from svgkit import INK, circle, curve, element, ellipse, flat, group, path, toned
+from svgkit import INK, circle, curve, element, ellipse, flat, frame, group, named, path, toned
 
 SKIN = "#ffd6b5"
 SKIN_SHADE = "#f2b08f"
@@ -22,8 +22,19 @@ def eyes(look=(0, 0)):
     return art
 
 
-def face(mouth="smile"):
-    art = eyes()
+def shut_eyes():
+    return "".join(curve(f"M{side * 18 - 10},4 Q{side * 18},12 {side * 18 + 10},4", 3.5)
+                   for side in (-1, 1))
+
+
+def blinking_eyes(name, open_frames=75, shut_frames=4):
+    """Eyes as a clip that plays by itself: open for `open_frames`, shut for `shut_frames`."""
+    frames = frame(eyes(), stop=False) * open_frames + frame(shut_eyes(), stop=False) * shut_frames
+    return named(name, frames, kind="clip", data_autoplay="true")
+
+
+def cheeks_and_mouth(mouth="smile"):
+    art = ""
     for side in (-1, 1):
         art += element("ellipse", cx=side * 30, cy=20, rx=9, ry=6, fill=CHEEK, fill_opacity=0.8)
     if mouth == "open":
@@ -31,6 +42,10 @@ def face(mouth="smile"):
     else:
         art += curve("M-10,22 Q0,32 10,22", 3.5)
     return art
+
+
+def face(mouth="smile"):
+    return eyes() + cheeks_and_mouth(mouth)
 
 
 def head():

@@ -1,12 +1,13 @@
-"""The game's title pieces: the wordmark "Kivaro" whose last letter is the baby's face, the two
-tags "dress" and "up!" that snap together under it, and the police cap that lands on the face.
+"""The game's title pieces: the wordmark "Kivaro" whose last letter is the baby's face (its eyes
+`eyesMC` blink by themselves), the two tags "dress" and "up!" that snap together under it, and
+the police cap that lands on the face.
 
 Each piece is drawn around its own origin, which is the point the welcome screen tweens:
 the wordmark hangs below its origin, the tags are centred on theirs and the cap sits on its
 brim.
 """
 
-from baby import face
+from baby import SKIN, SKIN_SHADE, blinking_eyes, cheeks_and_mouth
 from professions import police_cap
 from svgkit import INK, circle, group, place, rect, shade_of, text, toned
 
@@ -29,8 +30,8 @@ def letter(char, x, colour, tilt, size=124):
 def wordmark():
     art = "".join(letter(char, x, colour, tilt) for char, x, colour, tilt in LETTERS)
     x, y, r = FACE
-    head = toned(circle(0, 0, 50), "#ffd6b5", "#f2b08f", offset=(-6, -7)) + face("open")
-    return art + group(head, transform=place(x, y, r / 50))
+    head = toned(circle(0, 0, 50), SKIN, SKIN_SHADE, offset=(-6, -7)) + cheeks_and_mouth("open")
+    return art + group(head + blinking_eyes("eyesMC"), transform=place(x, y, r / 50))
 
 
 def tag(words, width, colour, tilt=0):
