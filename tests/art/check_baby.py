@@ -3,6 +3,8 @@
 
 Run: python3 tests/art/check_baby.py
 """
+import itertools
+import math
 import re
 import subprocess
 import sys
@@ -139,6 +141,43 @@ class ItemSources(unittest.TestCase):
                     png = Path(tmp) / f"{path.stem}.png"
                     subprocess.run(["rsvg-convert", str(path), "-o", str(png)], check=True)
                     self.assertEqual(edge_alpha(png), 0, "art touches the viewBox edge")
+
+    def test_colour_variants_differ(self):
+        """The three hue turns of every colourable item look different from the base and
+        from each other: an item drawn in greys would not change."""
+        for category in COLOURABLE:
+            for n in range(1, ITEM_COUNTS[category] + 1):
+                with self.subTest(item=f"{category}{n}"):
+                    path = ITEMS / f"{category}{n}.svg"
+                    looks = [colour_pixels(path, hue) for hue in (0, 180, 70, -116)]
+                    closest = min(mean_distance(a, b) for a, b in itertools.combinations(looks, 2))
+                    self.assertGreater(closest, 30, "two colours of this item look alike")
+
+
+def colour_pixels(path, hue):
+    """RGBA bytes of an item's colourable groups alone, turned by a standard hue rotation."""
+    root = ET.parse(path).getroot()
+    for el in list(root):
+        if el.tag != f"{SVG}defs" and not (el.get("id") or "").startswith("objMC"):
+            root.remove(el)
+        elif el.tag == f"{SVG}g":
+            el.set("filter", "url(#turn)")
+    turn = ET.SubElement(root, f"{SVG}filter", {"id": "turn", "color-interpolation-filters": "sRGB"})
+    ET.SubElement(turn, f"{SVG}feColorMatrix", {"type": "hueRotate", "values": str(hue)})
+    png = subprocess.run(["rsvg-convert"], input=ET.tostring(root), capture_output=True, check=True)
+    raw = subprocess.run(["convert", "png:-", "-depth", "8", "rgba:-"], input=png.stdout,
+                         capture_output=True, check=True)
+    return raw.stdout
+
+
+def mean_distance(a, b):
+    """Mean RGB distance (0 to 441) over the pixels that are solid in both."""
+    total = count = 0
+    for i in range(0, len(a), 4):
+        if a[i + 3] > 200 and b[i + 3] > 200:
+            total += math.dist(a[i:i + 3], b[i:i + 3])
+            count += 1
+    return total / count
 
 
 def edge_alpha(png):

@@ -42,13 +42,13 @@ def montage(cells, columns, out):
 
 def category_sheet(category, work):
     cells = []
-    crop = {"hair": HEAD, "cap": HEAD, "shoes": FEET}.get(category, WHOLE)
+    crop, scale = {"hair": (HEAD, 0.5), "cap": (HEAD, 0.5), "shoes": (FEET, 1)}.get(category, (WHOLE, 0.5))
     suffixes = ["", "_1", "_2", "_3"] if category in COLOURABLE else [""]
     for n in range(1, COUNTS[category] + 1):
         for suffix in suffixes:
             key = f"{category}{n}{suffix}"
             png = work / f"{key}.png"
-            render(dressed(UNDER.get(category, []) + [key]), png, crop)
+            render(dressed(UNDER.get(category, []) + [key]), png, crop, scale)
             cells.append((png, key))
     montage(cells, len(suffixes) if len(suffixes) > 1 else 6, OUT / f"{category}.png")
 

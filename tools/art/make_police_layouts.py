@@ -13,7 +13,7 @@ Positions come from police_places; see docs/police/README.md.
 
 import police_places as places
 from make_police_scenes import scene
-from police_buttons import side_button
+from police_buttons import panel_band, side_button
 from police_svg import (OUTLINE, OUTLINE_WIDTH, document, fmt, icon, instance, named,
                         text, write_classes)
 
@@ -23,7 +23,6 @@ RANDOM = ("#ff9f43", "dice")
 DONE = ("#3ccf6e", "check")
 RESET = ("#ff6b8b", "reset_outfit")
 REPLAY = ("#3ccf6e", "replay")
-BAND_FILL = "#5b8def"
 
 
 def away_button(label, look, rest, away_x, hidden=False):
@@ -53,10 +52,7 @@ def logo():
 
 def backdrop():
     """The item panel's backdrop: a band across the stage with a rounded top."""
-    h = places.PANEL_BAND_HEIGHT
-    band = (f'<rect x="-10" y="0" width="500" height="{fmt(h + 30)}" rx="30" fill="{BAND_FILL}" '
-            f'stroke="{OUTLINE}" stroke-width="{OUTLINE_WIDTH}"/>'
-            f'<rect x="20" y="7" width="440" height="8" rx="4" fill="#8fb0ff"/>')
+    band = panel_band(-10, 500, places.PANEL_BAND_HEIGHT)
     return named("subContainer", band, at=places.SUB_CONTAINER_AT)
 
 

@@ -18,7 +18,7 @@ from dataclasses import dataclass
 
 import police_places as places
 from make_police_scenes import PARK_PARTS, scene
-from police_buttons import OPTION_SIZE, TILE_SIZE, tile
+from police_buttons import OPTION_SIZE, TILE_SIZE, panel_band, tile
 from police_hue import turn_tree
 from police_svg import (OUTLINE, POLICE, Fragment, document, fitted, fmt, frame, group, named,
                         text, write_classes)
@@ -29,8 +29,6 @@ HAIR_VIEW = (70, 80, 280, 280)   # a hair style on the head, in stage units
 VARIANT_HUES = (("_1", 180), ("_2", 70), ("_3", -116))
 ITEM_ART_BOX = 76
 OPTION_ART_BOX = 80
-BAND_FILL = "#5b8def"
-BAND_EDGE = "#8fb0ff"
 MAX_PICTURE_WIDTH = 600
 
 
@@ -154,9 +152,7 @@ def item_strip(category, missing):
 def category_strip(missing):
     width = 2 * places.FIRST_TILE_X + (len(CATEGORIES) - 1) * places.OPTION_STEP
     band_h = places.PANEL_BAND_HEIGHT
-    band = (f'<rect x="0" y="0" width="{fmt(width)}" height="{fmt(band_h + 30)}" rx="30" '
-            f'fill="{BAND_FILL}" stroke="{OUTLINE}" stroke-width="3"/>'
-            f'<rect x="14" y="7" width="{fmt(width - 28)}" height="8" rx="4" fill="{BAND_EDGE}"/>')
+    band = panel_band(0, width, band_h)
     options = []
     for n, category in enumerate(CATEGORIES, start=1):
         first = item_keys(category)[0]

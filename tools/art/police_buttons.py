@@ -52,3 +52,19 @@ def tile(colour, size, corner=26):
             f'height="{fmt(size - 24)}" rx="{fmt(corner - 8)}" fill="{light(colour)}"/>'
             f'<rect x="{fmt(-h)}" y="{fmt(-h)}" width="{fmt(size)}" height="{fmt(size)}" '
             f'rx="{fmt(corner)}" fill="none" stroke="{OUTLINE}" stroke-width="{OUTLINE_WIDTH}"/>')
+
+
+PANEL_FILL = "#5b8def"
+CHECKS = ("#2f55b0", "#ffffff")
+
+
+def panel_band(x, width, height):
+    """The panels' band: blue with a rounded top and a row of police checks along its top
+    edge. It reaches 30 past `height` so that no edge shows when the panel bounces."""
+    cell = 8
+    checks = "".join(
+        f'<rect x="{fmt(x + 20 + i * cell)}" y="4" width="{cell}" height="{cell}" '
+        f'fill="{CHECKS[i % 2]}"/>'
+        for i in range(int((width - 40) // cell)))
+    return (f'<rect x="{fmt(x)}" y="0" width="{fmt(width)}" height="{fmt(height + 30)}" rx="30" '
+            f'fill="{PANEL_FILL}" stroke="{OUTLINE}" stroke-width="{OUTLINE_WIDTH}"/>' + checks)

@@ -32,7 +32,7 @@ MASK_HOME = (84, 0, 100, 95)         # maskMC2
 
 # Panels (holders are moved by the code; these are the class contents' places).
 PANEL_BAND_HEIGHT = 125
-OPTION_Y = 59                    # category tiles' centres in ScrollMC_Police
+OPTION_Y = 65                    # category tiles' centres in ScrollMC_Police
 ITEM_Y = 50                      # item tiles' centres in the item strips
 FIRST_TILE_X = 62
 OPTION_STEP = 112

@@ -11,7 +11,7 @@ BABY = REPO / "assets/police/NeloPolice.svg"
 # parts of the stage to draw, in stage units: the whole baby with its ground, the head
 WHOLE = (40, 60, 400, 650)
 HEAD = (56, 36, 312, 300)
-FEET = (110, 470, 204, 220)
+FEET = (120, 540, 184, 150)
 ORIGIN = (253.75, 435)
 _baby = []
 
