@@ -129,10 +129,11 @@ class PlacesTheCodeReliesOn(unittest.TestCase):
         strip = load("board/ScrollMC_Selection")
         self.assertGreater(view_box(strip)[3], 800)
         boards = list(named_groups(strip))
+        # Nothing named inside a board either: it would be the innermost object under the
+        # finger, and a release over it would pick nothing.
         self.assertEqual([g.get(LABEL) for g in boards], ORDER)
         centres = [translation(g)[1] for g in boards]
         self.assertTrue(all(b > a for a, b in zip(centres, centres[1:])))
-
 
 if __name__ == "__main__":
     unittest.main()
