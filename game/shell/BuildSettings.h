@@ -4,11 +4,14 @@
 
 namespace kv {
 
-// The text of settings/game.json as it was when the game was built.
+// The texts of settings/game.json and settings/catalogue.json as they were at build time.
 const char* buildSettingsText();
+const char* catalogueText();
 
 // The build-time settings, read once: web addresses, the rating page, the frame rate, the
 // gallery folder's name. A value that is missing reads as null.
 const nlohmann::json& buildSettings();
+// The catalogue of the publisher's other games: key -> portal code -> address.
+const nlohmann::json& catalogue();
 
 }  // namespace kv

@@ -66,9 +66,12 @@ void Kivaro::resetAppFields() {
 Kivaro::Kivaro(const std::string& portal) {
     resetAppFields();
     className = "Kivaro";
-    // The link handler first, then the portal: from the host that started the game, or "GP".
+    // The link handler first, then the portal: "GP", or what the host that started the game
+    // hands over.
     urlHandler_ = std::make_shared<URLHandler>();
-    setPortal(portal.empty() ? "GP" : portal);
+    // A code the link handler does not know changes no page, so the game keeps GP's pages.
+    setPortal("GP");
+    if (!portal.empty()) setPortal(portal);
     soundController = std::make_shared<KVSoundController>();
     // The rest of the start-up needs the stage. This listener lives inside the shell itself.
     addEventListener(rt::EventType::AddedToStage, [this](rt::Event&) { start(); });
