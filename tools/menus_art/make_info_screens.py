@@ -40,13 +40,21 @@ def logo(word, colour, badge):
 
 
 def sound_credits():
-    """The paragraphs of the sound credits, each wrapped to the width of their area (about 58
-    letters); a paragraph that only says "Sounds" is the file's heading, which the screen has."""
+    """The paragraphs of the sound credits, as lists of lines: the file's own lines, any longer
+    than the area (about 58 letters) wrapped. Its heading "Sounds" is left out: the screen has
+    one."""
     if not os.path.exists(SOUND_CREDITS):
         return []
     with open(SOUND_CREDITS, encoding="utf-8") as source:
-        paragraphs = [" ".join(block.split()) for block in source.read().split("\n\n")]
-    return [textwrap.wrap(words, 58) for words in paragraphs if words and words != "Sounds"]
+        blocks = source.read().split("\n\n")
+    paragraphs = []
+    for block in blocks:
+        entries = [entry.strip() for entry in block.splitlines()]
+        lines = [part for entry in entries if entry and entry != "Sounds"
+                 for part in textwrap.wrap(entry, 58)]
+        if lines:
+            paragraphs.append(lines)
+    return paragraphs
 
 
 def sound_credit_text(x, y):
