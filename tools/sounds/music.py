@@ -99,7 +99,7 @@ def render(name, score, work_dir):
     soundlab.run("fluidsynth", "-ni", "-q", "-g", "0.5", "-r", soundlab.RATE, "-T", "wav",
                  "-O", "s16", "-F", rendered, SOUND_FONT, midi)
     soundlab.sox(rendered, limited, "gain", "-n", "compand", "0.002,0.2",
-                 "3:-40,-40,-10,-10,0,-5", "-1", "-90", "0.004")
+                 "3:-40,-40,-14,-14,0,-7", "-1", "-90", "0.004")
     return limited
 
 
