@@ -1,4 +1,4 @@
-"""Small helpers that write the game's SVG art as text.
+"""Small functions that write the game's SVG art as text.
 
 Every drawing function returns a string of SVG elements in stage units. A class file is
 written with `document`, named children with `named`. Filled shapes get the game's one
