@@ -17,6 +17,7 @@ from pathlib import Path
 
 import catalogue
 import effects
+import finish
 import music
 import soundlab
 import synth
@@ -45,7 +46,7 @@ def make_effect(name):
         voices.make_crowd(raw, WORK_DIR)
     else:
         voices.make_line(name, raw, WORK_DIR)
-    soundlab.finish_effect(raw, OUT_DIR / f"{name}.ogg", WORK_DIR, catalogue.own_maximum(name))
+    finish.finish_effect(raw, OUT_DIR / f"{name}.ogg", WORK_DIR, catalogue.own_maximum(name))
 
 
 def chosen(arguments):

@@ -8,6 +8,7 @@ musics the jump between the last and the first sample at the loop point (full sc
 from pathlib import Path
 
 import catalogue
+import pitch
 import soundlab
 import voices
 
@@ -23,7 +24,7 @@ def row(name):
     if name in catalogue.MUSICS:
         extra = f"loop jump {soundlab.loop_jump(path):.4f}"
     elif name in voices.LINES:
-        extra = f"pitch {soundlab.median_pitch(path):.0f} Hz"
+        extra = f"pitch {pitch.median_pitch(path):.0f} Hz"
     else:
         extra = ""
     gain = catalogue.own_maximum(name) if name not in catalogue.MUSICS else ""

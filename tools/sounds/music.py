@@ -20,6 +20,7 @@ import wave
 from fractions import Fraction
 from pathlib import Path
 
+import finish
 import soundlab
 
 SCORES = Path(__file__).resolve().parent / "scores"
@@ -110,8 +111,8 @@ def make_music(name, ogg_path, work_dir):
     for lead_in in LEAD_INS_SECONDS:
         cut_loop(rendered, cut, loop, lead_in)
         _, peak, rms = soundlab.levels(cut)
-        gain = min(MUSIC_RMS_DB - rms, soundlab.CEILING_DB - peak)
-        soundlab.encode_levelled(cut, ogg_path, work_dir, gain, soundlab.CEILING_DB)
+        gain = min(MUSIC_RMS_DB - rms, finish.CEILING_DB - peak)
+        finish.encode_levelled(cut, ogg_path, work_dir, gain, finish.CEILING_DB)
         if soundlab.loop_jump(ogg_path) < JOIN_TARGET:
             return
     raise RuntimeError(f"{name}: no lead-in gives a join that steps less than {JOIN_TARGET}")

@@ -9,7 +9,7 @@ import random
 import struct
 import wave
 
-RATE = 44100
+from soundlab import RATE
 
 
 def silence(seconds):
