@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the police level's panels from the item drawings in assets/police/src/items:
 
-    ScrollMC_Police   the category strip: "opt1" .. "opt10", each a one-frame clip labelled
-                      with its category ("fr_hair" ...) and showing a picture of it
-    Hair_Police ...   one item strip per category: a button per item key, named by the key;
-    BG_Police         a variant's button shows the item in the variant's colours
+    ScrollMC_Police           the category strip: "opt1" .. "opt10", each a one-frame clip
+                              labelled with its category ("fr_hair" ...), showing a picture
+    Hair_Police .. BG_Police  one item strip per category: a button per item key, named by
+                              the key; a variant's button shows the item in its colours
 
 Each item drawing is in stage units with a viewBox tight around it, and its colourable part
 is the group id="objMC" (hair also has its back part in id="objMC2"). A variant turns those
