@@ -60,7 +60,7 @@ def main():
         for strip in STRIPS:
             pictures.append(Path(work) / f"{strip}.png")
             render(strip, pictures[-1], background="#5b8def")
-        subprocess.run(["convert", *map(str, pictures), "-crop", "1132x125+0+0", "+repage",
+        subprocess.run(["convert", *map(str, pictures), "-crop", "1204x125+0+0", "+repage",
                         "-background", "#ffffff", "-gravity", "west", "-splice", "0x6",
                         "-append", str(DOCS / "strips.png")], check=True)
     print("drew docs/police/strips.png")

@@ -134,6 +134,9 @@ class ItemStrips(unittest.TestCase):
 
 
 class CategoryStrip(unittest.TestCase):
+    def test_wide_enough_for_the_first_glide_from_minus_720(self):
+        self.assertGreaterEqual(float(load("ScrollMC_Police").get("width")), 480 + 720)
+
     def test_ten_options_each_on_one_category_frame(self):
         options = [c for c in named_children(load("ScrollMC_Police"))
                    if c.get("data-kind") == "clip"]
