@@ -13,7 +13,7 @@ class Voice:
     variant: str  # espeak-ng voice variant; Annie has the raised formants of a small speaker
     pitch: int  # espeak-ng base pitch, 0..99
     speed: int  # words per minute
-    shift: int  # sox pitch shift in cents: raises the voice and shortens its vocal tract
+    shift: int  # cents by which sox raises pitch and formants together: a smaller speaker
 
 
 # A cheerful child of about five for names and cheers (median pitch near 300 Hz) ...
@@ -88,12 +88,14 @@ ROOM = ["highpass", "140", "lowpass", "9000", "equalizer", "3200", "1.2q", "2",
 
 def spoken(voice, text, wav, work_dir, shift=None):
     """The dry words at 44.1 kHz, trimmed, with pitch and formants raised (by `shift` cents
-    when given, else by the voice's own shift)."""
+    when given, else by the voice's own shift). The raise plays the words faster, as a smaller
+    speaker would sound, so espeak-ng speaks them that much slower to begin with; resampling
+    keeps the voice free of the warble that a time-stretching pitch shift leaves."""
+    cents = voice.shift if shift is None else shift
     raw = work_dir / (wav.stem + ".espeak.wav")
-    run("espeak-ng", "-v", f"en-us+{voice.variant}", "-p", voice.pitch, "-s", voice.speed,
-        "-w", raw, text)
-    sox(raw, "-r", synth.RATE, wav, "gain", "-8", *TRIM, "pitch",
-        voice.shift if shift is None else shift)
+    run("espeak-ng", "-v", f"en-us+{voice.variant}", "-p", voice.pitch,
+        "-s", round(voice.speed / 2 ** (cents / 1200)), "-w", raw, text)
+    sox(raw, "-r", synth.RATE, wav, "gain", "-8", *TRIM, "speed", f"{cents}c")
 
 
 def speak(voice, text, wav, work_dir):
