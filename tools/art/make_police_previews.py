@@ -61,7 +61,7 @@ def main():
             pictures.append(Path(work) / f"{strip}.png")
             render(strip, pictures[-1], background="#5b8def")
         subprocess.run(["convert", *map(str, pictures), "-crop", "1204x125+0+0", "+repage",
-                        "-background", "#ffffff", "-gravity", "west", "-splice", "0x6",
+                        "-background", "#ffffff", "-gravity", "north", "-splice", "0x6",
                         "-append", str(DOCS / "strips.png")], check=True)
     print("drew docs/police/strips.png")
 
