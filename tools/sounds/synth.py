@@ -12,10 +12,6 @@ import wave
 from soundlab import RATE
 
 
-def silence(seconds):
-    return [0.0] * int(seconds * RATE)
-
-
 def envelope(count, attack, decay):
     """A quick linear attack followed by an exponential decay with time constant `decay`."""
     rise = max(1, int(attack * RATE))
