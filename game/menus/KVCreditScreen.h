@@ -1,12 +1,18 @@
 #pragma once
 
-#include "game/shell/Screen.h"
+#include "game/menus/InfoScreen.h"
 
 namespace kv {
 
-class KVCreditScreen : public Screen {
+// The credits: who made the game, its fonts and sounds, and three logos that open the home
+// pages of the publisher and its two game sites. The close button leads back to the welcome
+// screen.
+class KVCreditScreen : public InfoScreen {
   public:
-    using Screen::Screen;
+    explicit KVCreditScreen(std::shared_ptr<const rt::Timeline> timeline);
+
+  protected:
+    void leave(Kivaro& shell) override;
 };
 
 }  // namespace kv

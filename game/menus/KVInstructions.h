@@ -1,12 +1,17 @@
 #pragma once
 
-#include "game/shell/Screen.h"
+#include "game/menus/InfoScreen.h"
 
 namespace kv {
 
-class KVInstructions : public Screen {
+// How to play, in pictures: pick a job, dress the baby, sign the look, celebrate and take a
+// photo. The back button leads back to the welcome screen.
+class KVInstructions : public InfoScreen {
   public:
-    using Screen::Screen;
+    explicit KVInstructions(std::shared_ptr<const rt::Timeline> timeline);
+
+  protected:
+    void leave(Kivaro& shell) override;
 };
 
 }  // namespace kv

@@ -1,0 +1,26 @@
+#include "game/menus/KVCreditScreen.h"
+
+#include <string>
+
+#include "game/menus/MenuLinks.h"
+#include "game/shell/Kivaro.h"
+
+namespace kv {
+
+KVCreditScreen::KVCreditScreen(std::shared_ptr<const rt::Timeline> timeline)
+    : InfoScreen(std::move(timeline), "btnClose") {
+    // Each logo opens its page in a new browser window by itself, whatever the screen does;
+    // the credits stay where they are.
+    for (const char* logo : {"ourURL", "zlmURL", "nlwURL"}) {
+        if (auto clip = getChildByName(logo))
+            clip->addEventListener(rt::EventType::Click, [name = std::string(logo)](rt::Event&) {
+                openCreditLogo(name);
+            });
+    }
+}
+
+void KVCreditScreen::leave(Kivaro& shell) {
+    shell.removeCreditScreen();
+}
+
+}  // namespace kv
