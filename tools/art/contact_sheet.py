@@ -13,6 +13,7 @@ from outfit import COLOURABLE, dressed
 from render_look import FEET, HEAD, REPO, WHOLE, render
 
 OUT = REPO / "docs/wardrobe"
+ITEMS = REPO / "assets/police/src/items"
 COUNTS = {"hair": 6, "cap": 6, "top": 6, "bottom": 6, "dress": 4, "shoes": 6,
           "lhs": 6, "rhs": 6, "ground": 6}
 # what the baby wears under the item shown, so each sheet shows a plausible look
@@ -90,6 +91,21 @@ def random_looks_sheet(work, count=16):
     montage(cells, 8, OUT / "random.png")
 
 
+def sources_sheet(work):
+    """Every item source on its own, as the item buttons show it."""
+    cells = []
+    for category, count in COUNTS.items():
+        for n in range(1, count + 1):
+            key = f"{category}{n}"
+            png = work / f"source_{key}.png"
+            subprocess.run(["rsvg-convert", "-w", "110", "-h", "110", "--keep-aspect-ratio",
+                            str(ITEMS / f"{key}.svg"), "-o", str(png)], check=True)
+            subprocess.run(["convert", str(png), "-background", "none", "-gravity", "center",
+                            "-extent", "110x110", str(png)], check=True)
+            cells.append((png, key))
+    montage(cells, 6, OUT / "items.png")
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
@@ -101,6 +117,7 @@ def main():
         outfit_sheet(work)
         cap_hair_sheet(work)
         random_looks_sheet(work)
+        sources_sheet(work)
 
 
 if __name__ == "__main__":
