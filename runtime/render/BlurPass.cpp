@@ -48,7 +48,7 @@ void drawFramebuffer(RenderContext& context, const Framebuffer& source, int widt
 
 void blurFramebuffer(RenderContext& context, Framebuffer& content, int width, int height,
                      float blurX, float blurY) {
-    bool horizontal = blurX > 1.0f, vertical = blurY > 1.0f;
+    bool horizontal = blurX > kMinBlurPixels, vertical = blurY > kMinBlurPixels;
     if (!horizontal && !vertical) return;
     Framebuffer* spare = context.framebuffers.acquire(width, height);
     if (!spare) return;

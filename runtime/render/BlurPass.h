@@ -4,6 +4,9 @@
 
 namespace rt::render {
 
+// Blurs up to this many pixels wide leave a picture as it is.
+constexpr float kMinBlurPixels = 1.0f;
+
 // Draws the top-left `width` x `height` pixels of `source` onto the current target at `dest`
 // (target pixels), with `taps` samples `step` texels apart (1 tap: a plain copy).
 void drawFramebuffer(RenderContext& context, const Framebuffer& source, int width, int height,

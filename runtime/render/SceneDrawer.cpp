@@ -11,11 +11,13 @@
 namespace rt::render {
 namespace {
 
-const BlurFilter* activeBlur(const DisplayObject& object) {
+// The object's first blur in target pixels; (0, 0) when it has none.
+Point blurInPixels(const DisplayObject& object, const Matrix& rootToTarget) {
     for (const Filter& filter : object.filters)
         if (const auto* blur = std::get_if<BlurFilter>(&filter))
-            if (blur->blurX > 0 || blur->blurY > 0) return blur;
-    return nullptr;
+            return {blur->blurX * std::hypot(rootToTarget.a, rootToTarget.b),
+                    blur->blurY * std::hypot(rootToTarget.c, rootToTarget.d)};
+    return {};
 }
 
 // The colour of what `object` shows and holds, under a parent of colour `parent`.
@@ -46,10 +48,10 @@ void SceneDrawer::drawObject(const DisplayObject& object, const Matrix& parentTo
         popMask(*mask, usedScissor);
         return;
     }
-    if (const BlurFilter* blur = activeBlur(object)) {
-        const Matrix& view = context_.targets.current().rootToTarget;
-        drawBlurred(object, toTarget, color, blur->blurX * std::hypot(view.a, view.b),
-                    blur->blurY * std::hypot(view.c, view.d));
+    // A blur narrower than a pixel changes nothing and is not worth a pass.
+    const Point blur = blurInPixels(object, context_.targets.current().rootToTarget);
+    if (blur.x > kMinBlurPixels || blur.y > kMinBlurPixels) {
+        drawBlurred(object, toTarget, color, blur.x, blur.y);
     } else {
         drawContent(object, toTarget, contentColor(object, color));
     }

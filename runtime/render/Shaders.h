@@ -5,7 +5,7 @@
 namespace rt::render {
 
 // The most samples one blur pass takes per pixel (the loop bound of the blur shader).
-constexpr int kMaxBlurTaps = 32;
+constexpr int kMaxBlurTaps = 64;
 
 // The renderer's three programs. All share one vertex layout: a position in target pixels,
 // texture coordinates (u below -0.5 marks a solid-colour vertex, which reads white instead of
