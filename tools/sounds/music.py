@@ -48,16 +48,22 @@ def split_voices(score):
 
 
 def loop_seconds(score):
-    """One pass's length from the metre (M:), the tempo (Q:1/4=n) and the bars of voice 1.
-    Scores use plain bar lines only, so every "|" ends one bar."""
+    """One pass's length from the metre (M:), the tempo (Q:1/4=n) and the bars, which every
+    voice must have as many of. Scores use plain bar lines only, so every "|" ends one bar."""
     header, voices = split_voices(score)
     fields = dict(line.split(":", 1) for line in header if re.match(r"^[A-Z]:", line))
     quarters_per_bar = Fraction(fields["M"].strip()) * 4
     beat, bpm = fields["Q"].strip().split("=")
     assert beat == "1/4", "tempo must be given in quarter notes"
-    music = [line for line in voices[0][1] if not line.startswith("%")]
-    bars = sum(re.sub(r'"[^"]*"', "", line).count("|") for line in music)
-    return float(bars * quarters_per_bar * 60 / Fraction(bpm))
+    bars = {voice_line: bar_count(body) for voice_line, body in voices}
+    if len(set(bars.values())) != 1:
+        raise ValueError(f"the voices of a score must have as many bars each: {bars}")
+    return float(bars[voices[0][0]] * quarters_per_bar * 60 / Fraction(bpm))
+
+
+def bar_count(body):
+    music = [line for line in body if not line.startswith("%")]
+    return sum(re.sub(r'"[^"]*"', "", line).count("|") for line in music)
 
 
 def repeated(score, times):
