@@ -16,9 +16,9 @@ class Voice:
     shift: int  # cents by which sox raises pitch and formants together: a smaller speaker
 
 
-# A cheerful child of about five for names and cheers (median pitch near 300 Hz) ...
+# A cheerful child of about five for names and cheers (median pitch 260 to 360 Hz) ...
 CHILD = Voice("Annie", 62, 140, 200)
-# ... and the baby itself, higher, slower and a little breathier (near 400 Hz).
+# ... and the baby itself, higher and slower (380 to 470 Hz).
 BABY = Voice("Annie", 90, 125, 450)
 # The animals are played by the child: a soft low dog, a high puppy, a squeaky duck.
 DOG = Voice("Annie", 30, 140, 0)
