@@ -1,13 +1,15 @@
 // One frame of 2,000 small tinted polygons (a confetti shower) and 200 atlas sprites, drawn at
 // 960 x 1600 with Mesa's software GL, headless. Two measures: the CPU time to walk the tree,
 // build the batches and submit them, and the whole frame until GL has finished drawing it.
-// The frame must go out in at most 5 draw calls ("draw_calls" below).
+// The frame must go out in at most 5 draw calls ("draw_calls" below). A third measure: the
+// same stage captured into a photo.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "platform/headless/HeadlessGL.h"
 #include "runtime/core/Random.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -105,7 +107,17 @@ void WholeFrame(benchmark::State& state) {
     reportDrawCalls(state, s.renderer);
 }
 
+// The stage drawn into a 480 x 800 photo at the best quality (4 times supersampled), read back.
+void CaptureStageIntoPhoto(benchmark::State& state) {
+    Setup s;
+    rt::BitmapData photo(480, 800, false, 0xFFFFFFFF);
+    for (auto _ : state)
+        s.renderer.drawToBitmap(*s.stage, photo);
+    state.counters["draw_calls"] = s.renderer.drawCalls();
+}
+
 }  // namespace
 
+BENCHMARK(CaptureStageIntoPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BuildAndSubmitFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

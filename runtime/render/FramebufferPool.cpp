@@ -7,6 +7,9 @@ namespace rt::render {
 namespace {
 
 constexpr std::size_t kMaxFree = 6;
+// Larger ones (the supersampled pictures of bitmap captures, tens of megabytes) are let go as
+// soon as they are given back: captures are rare, and phones are short of memory.
+constexpr long kLargestKept = 2048L * 2048L;
 
 int roundUp(int size) {
     return (size + 63) / 64 * 64;
@@ -36,10 +39,12 @@ FramebufferPool::~FramebufferPool() {
 
 Framebuffer* FramebufferPool::acquire(int width, int height) {
     if (width <= 0 || height <= 0 || width > maxSize_ || height > maxSize_) return nullptr;
-    // The smallest free one that fits.
+    // The smallest free one that fits, unless it is far larger (clearing it would cost).
+    const long wanted = static_cast<long>(roundUp(width)) * roundUp(height);
     auto best = free_.end();
     for (auto it = free_.begin(); it != free_.end(); ++it) {
         if ((*it)->width < width || (*it)->height < height) continue;
+        if (static_cast<long>((*it)->width) * (*it)->height > 4 * wanted) continue;
         if (best == free_.end() || (*it)->width * (*it)->height < (*best)->width * (*best)->height)
             best = it;
     }
@@ -53,14 +58,17 @@ Framebuffer* FramebufferPool::acquire(int width, int height) {
 
 void FramebufferPool::release(Framebuffer* framebuffer) {
     if (!framebuffer) return;
-    free_.push_back(framebuffer);
-    if (free_.size() <= kMaxFree) return;
-    // Let the largest idle one go.
-    auto largest = std::max_element(free_.begin(), free_.end(), [](auto* l, auto* r) {
-        return l->width * l->height < r->width * r->height;
-    });
-    Framebuffer* gone = *largest;
-    free_.erase(largest);
+    Framebuffer* gone = framebuffer;
+    if (static_cast<long>(framebuffer->width) * framebuffer->height <= kLargestKept) {
+        free_.push_back(framebuffer);
+        if (free_.size() <= kMaxFree) return;
+        // Let the largest idle one go.
+        auto largest = std::max_element(free_.begin(), free_.end(), [](auto* l, auto* r) {
+            return l->width * l->height < r->width * r->height;
+        });
+        gone = *largest;
+        free_.erase(largest);
+    }
     destroy(*gone);
     all_.erase(std::find_if(all_.begin(), all_.end(), [&](auto& fb) { return fb.get() == gone; }));
 }
