@@ -28,6 +28,7 @@ SettingsPanel::SettingsPanel(std::shared_ptr<const rt::Timeline> timeline)
 
 std::shared_ptr<SettingsPanel> SettingsPanel::create() {
     auto panel = createClip<SettingsPanel>("SettingOptions1");
+    panel->name = "settingOptions";
     panel->x = kX;
     panel->y = kHiddenY;
     return panel;

@@ -20,7 +20,7 @@ class SettingsPanel : public rt::MovieClip {
     static constexpr float kHiddenY = 880;
     static constexpr float kOpenY = 542;
 
-    // A new panel at its hidden place.
+    // A new panel, named "settingOptions", at its hidden place.
     static std::shared_ptr<SettingsPanel> create();
 
     // Whether `name` is one of the panel's own controls: a press on one leaves the panel open.
