@@ -22,7 +22,7 @@ class ExamplesRender : public ::testing::TestWithParam<int> {
     // ExampleCard at (120, 250) on a grey stage, drawn at the atlas scale under test.
     void SetUp() override {
         scale_ = GetParam();
-        gl_ = std::make_unique<platform::HeadlessGL>(480 * scale_, 800 * scale_);
+        gl().resize(480 * scale_, 800 * scale_);
         std::string error;
         library_ = rt::AssetLibrary::load(kvtest::compiledExamples().string(), scale_, error);
         ASSERT_TRUE(library_) << error;
@@ -38,7 +38,7 @@ class ExamplesRender : public ::testing::TestWithParam<int> {
         rt::Renderer renderer(480 * scale_, 800 * scale_);
         renderer.setBackgroundColor(0x808080);
         renderer.render(*stage_);
-        pixels_ = gl_->readPixels();
+        pixels_ = gl().readPixels();
     }
 
     // The colour at a point of the card's own space (the background is opaque, so no alpha).
@@ -49,8 +49,13 @@ class ExamplesRender : public ::testing::TestWithParam<int> {
         return {p[0], p[1], p[2]};
     }
 
+    // One GL context for the whole program, as the driver expects.
+    static platform::HeadlessGL& gl() {
+        static platform::HeadlessGL context(480, 800);
+        return context;
+    }
+
     int scale_ = 1;
-    std::unique_ptr<platform::HeadlessGL> gl_;
     std::unique_ptr<rt::AssetLibrary> library_;
     std::shared_ptr<rt::Stage> stage_;
     std::shared_ptr<rt::MovieClip> card_;
