@@ -12,7 +12,7 @@ bottom (214, 540), shoes (210, 645), left-hand prop (360, 450), right-hand prop
 
 The slots, back to front, with their frames (item n on frame n):
   groundMC, hairMC2 (back hair), body, defaultBottom, bottomMC, shoesMC, defaultTop,
-  topMC, dressMC, hands, lhsMC, rhsMC, head and eyeMC, hairMC (front hair), capMC.
+  topMC, dressMC, lhsMC, rhsMC, hands, head and eyeMC, hairMC (front hair), capMC.
 Each item frame of a colourable slot has its colourable art in a child named objMC.
 """
 import re
@@ -41,7 +41,7 @@ SLOTS = {
 }
 # the z-order of the baby, back to front: slots, plain parts ("@file") and the eyes
 STACK = ["groundMC", "hairMC2", "@body", "defaultBottom", "bottomMC", "shoesMC", "defaultTop",
-         "topMC", "dressMC", "@hands", "lhsMC", "rhsMC", "@head", "eyeMC", "hairMC", "capMC"]
+         "topMC", "dressMC", "lhsMC", "rhsMC", "@hands", "@head", "eyeMC", "hairMC", "capMC"]
 PLAIN_WEAR = {"defaultTop": ("plain_top", "fr_defaultTop"),
               "defaultBottom": ("plain_bottom", "fr_defaultBottom")}
 EYES = {"eye1": (172, 238), "eye2": (248, 238)}
