@@ -1,0 +1,58 @@
+#include "PoliceLibrary.h"
+
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+namespace policeart {
+
+const rt::AssetLibrary& library() {
+    static const std::unique_ptr<rt::AssetLibrary> loaded = [] {
+        std::string error;
+        auto lib = rt::AssetLibrary::load(KV_TEST_ASSETS_DIR, 1, error);
+        if (!lib) throw std::runtime_error("the asset library does not load: " + error);
+        return lib;
+    }();
+    return *loaded;
+}
+
+std::shared_ptr<rt::MovieClip> make(const std::string& className) {
+    auto clip = library().create(className);
+    EXPECT_TRUE(clip) << "the library has no class " << className;
+    return clip;
+}
+
+std::shared_ptr<rt::MovieClip> clipChild(const rt::DisplayObjectContainer& parent,
+                                         const std::string& name) {
+    return std::dynamic_pointer_cast<rt::MovieClip>(parent.getChildByName(name));
+}
+
+std::vector<rt::DisplayObject*> descendants(const rt::DisplayObjectContainer& root) {
+    std::vector<rt::DisplayObject*> all;
+    for (const auto& child : root.children()) {
+        all.push_back(child.get());
+        if (auto* inner = child->asContainer()) {
+            auto below = descendants(*inner);
+            all.insert(all.end(), below.begin(), below.end());
+        }
+    }
+    return all;
+}
+
+bool isButton(const rt::DisplayObject* object) {
+    auto* clip = dynamic_cast<const rt::MovieClip*>(object);
+    return clip && !clip->mouseChildren;
+}
+
+rt::Rect boundsIn(const rt::DisplayObject& object, const rt::DisplayObject& space) {
+    return object.getBounds(&space);
+}
+
+std::string nameUnderCentre(const rt::DisplayObject& object,
+                            const rt::DisplayObjectContainer& space) {
+    rt::Rect r = boundsIn(object, space);
+    rt::DisplayObject* hit = space.hitTarget({r.x + r.width / 2, r.y + r.height / 2});
+    return hit ? hit->name : "";
+}
+
+}  // namespace policeart

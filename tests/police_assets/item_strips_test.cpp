@@ -1,0 +1,130 @@
+// The police panels: the category strip with its ten options, the ten item strips whose
+// buttons are named by item key, and the back button of the item panel.
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PoliceLibrary.h"
+
+namespace {
+
+using policeart::boundsIn;
+using policeart::clipChild;
+using policeart::isButton;
+using policeart::make;
+using policeart::nameUnderCentre;
+
+// The item strip holder rests at y 700 over the backdrop at 681.6, and the stage ends at 800:
+// an item button has to lie in this band of the strip to be seen whole.
+constexpr float kBandTop = 681.6f - 700;
+constexpr float kBandBottom = 800 - 700 + 1;  // pictures are placed in whole units
+constexpr float kItemButtonWidth = 90;
+
+struct Strip {
+    const char* className;
+    std::vector<std::string> keys;
+};
+
+void PrintTo(const Strip& strip, std::ostream* os) {
+    *os << strip.className;
+}
+
+// "top1", "top1_1" .. "top1_3", "top2" ...: base items and, when coloured, their three variants.
+std::vector<std::string> itemKeys(const std::string& base, int items, bool variants) {
+    std::vector<std::string> keys;
+    for (int n = 1; n <= items; ++n) {
+        keys.push_back(base + std::to_string(n));
+        for (int v = 1; variants && v <= 3; ++v)
+            keys.push_back(base + std::to_string(n) + "_" + std::to_string(v));
+    }
+    return keys;
+}
+
+const Strip kStrips[] = {
+    {"Hair_Police", itemKeys("hair", 6, true)},      {"Cap_Police", itemKeys("cap", 6, true)},
+    {"Top_Police", itemKeys("top", 6, true)},        {"Bottom_Police", itemKeys("bottom", 6, true)},
+    {"Dress_Police", itemKeys("dress", 4, true)},    {"Shoes_Police", itemKeys("shoes", 6, true)},
+    {"LHS_Police", itemKeys("lhs", 6, false)},       {"RHS_Police", itemKeys("rhs", 6, false)},
+    {"Ground_Police", itemKeys("ground", 6, false)}, {"BG_Police", {"bgDefault", "bg1", "bg2"}},
+};
+
+class ItemStrip : public ::testing::TestWithParam<Strip> {};
+
+TEST_P(ItemStrip, HoldsOneButtonPerItemKeyAndNoOther) {
+    auto strip = make(GetParam().className);
+    ASSERT_TRUE(strip);
+    std::set<std::string> buttons;
+    for (const auto& child : strip->children())
+        if (isButton(child.get())) buttons.insert(child->name);
+    std::set<std::string> keys(GetParam().keys.begin(), GetParam().keys.end());
+    EXPECT_EQ(buttons, keys);
+}
+
+TEST_P(ItemStrip, EveryButtonIsWideEnoughSeenWholeAndTakesItsOwnTaps) {
+    auto strip = make(GetParam().className);
+    ASSERT_TRUE(strip);
+    for (const std::string& key : GetParam().keys) {
+        SCOPED_TRACE(key);
+        auto button = strip->getChildByName(key);
+        ASSERT_TRUE(button);
+        rt::Rect r = boundsIn(*button, *strip);
+        EXPECT_GE(r.width, kItemButtonWidth);
+        EXPECT_GE(r.y, kBandTop);
+        EXPECT_LE(r.bottom(), kBandBottom);
+        EXPECT_EQ(nameUnderCentre(*button, *strip), key);
+    }
+}
+
+TEST_P(ItemStrip, IsLaidOutFromXZeroToTheRight) {
+    auto strip = make(GetParam().className);
+    ASSERT_TRUE(strip);
+    rt::Rect r = strip->localBounds();
+    EXPECT_GE(r.x, -1);
+    EXPECT_LE(r.x, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Police, ItemStrip, ::testing::ValuesIn(kStrips),
+                         [](const auto& row) { return std::string(row.param.className); });
+
+TEST(ScrollMC_Police, TenOptionsEachStandOnOneCategoryAndTakeTheirOwnTaps) {
+    auto strip = make("ScrollMC_Police");
+    ASSERT_TRUE(strip);
+    std::multiset<std::string> shown;
+    for (int n = 1; n <= 10; ++n) {
+        std::string name = "opt" + std::to_string(n);
+        SCOPED_TRACE(name);
+        auto option = clipChild(*strip, name);
+        ASSERT_TRUE(option);
+        shown.insert(option->currentFrameLabel());
+        option->mouseChildren = false;  // as the level makes the options' inner parts
+        EXPECT_EQ(nameUnderCentre(*option, *strip), name);
+    }
+    EXPECT_EQ(shown,
+              (std::multiset<std::string>{"fr_hair", "fr_cap", "fr_top", "fr_bottom", "fr_dress",
+                                          "fr_shoes", "fr_RHS", "fr_LHS", "fr_bg", "fr_ground"}));
+}
+
+// The first category panel of a run comes in 720 units scrolled and glides back: the strip
+// reaches past the screen's right edge all along the glide.
+TEST(ScrollMC_Police, ReachesPastTheScreenThroughoutTheFirstGlide) {
+    auto strip = make("ScrollMC_Police");
+    ASSERT_TRUE(strip);
+    EXPECT_GE(strip->localBounds().right(), 720 + 480);
+}
+
+// The back button rests at (25, 650) on the level, just above the item strip at y 700.
+TEST(BackButton, IsAButtonAboveTheItemStrip) {
+    auto back = make("BackButton");
+    ASSERT_TRUE(back);
+    auto button = back->getChildByName("btnBack");
+    ASSERT_TRUE(isButton(button.get())) << "BackButton has no button btnBack";
+    rt::Rect r = boundsIn(*button, *back);
+    EXPECT_LE(r.bottom(), 700 - 650);
+    EXPECT_GE(r.x + 25, 0) << "the resting back button is cut at the screen's left edge";
+    EXPECT_EQ(nameUnderCentre(*button, *back), "btnBack");
+}
+
+}  // namespace

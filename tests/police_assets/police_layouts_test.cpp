@@ -1,0 +1,211 @@
+// The layouts the police level and the celebration screen are built from, and the pieces
+// they put on top: the named children the code looks up, and where the moving ones start.
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PoliceLibrary.h"
+#include "runtime/display/Shape.h"
+
+namespace {
+
+using policeart::boundsIn;
+using policeart::clipChild;
+using policeart::isButton;
+using policeart::make;
+using policeart::nameUnderCentre;
+
+enum class Kind {
+    Button,     // takes taps as one object
+    Clip,       // a clip the code moves, fills or reads
+    EmptyClip,  // a holder the code fills
+    Mask,       // something with an outline to mask with
+    Instance,   // an instance of another library class
+};
+
+struct Child {
+    std::string name;
+    Kind kind;
+    std::string instanceOf = "";
+};
+
+struct Layout {
+    const char* className;
+    std::vector<Child> children;
+};
+
+void PrintTo(const Layout& layout, std::ostream* os) {
+    *os << layout.className;
+}
+
+std::vector<Child> buttons(std::initializer_list<const char*> names) {
+    std::vector<Child> out;
+    for (const char* n : names)
+        out.push_back({n, Kind::Button});
+    return out;
+}
+
+std::vector<Child> operator+(std::vector<Child> a, const std::vector<Child>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Layout kLayouts[] = {
+    {"KVPoliceProffession", std::vector<Child>{{"baby", Kind::Instance, "NeloPolice"},
+                                               {"bgMC", Kind::Clip},
+                                               {"defaultBG1", Kind::Clip},
+                                               {"nlwLogo", Kind::Instance, "NeloLogo"},
+                                               {"subContainer", Kind::Clip},
+                                               {"maskMC", Kind::Mask},
+                                               {"maskMC2", Kind::Mask}} +
+                                buttons({"btnSetting", "btnRandom", "btnDone", "btnReset"})},
+    {"KVFinalDressupOutput", std::vector<Child>{{"outputMC", Kind::EmptyClip},
+                                                {"nlwLogo", Kind::Instance, "NeloLogo"},
+                                                {"professionOutput", Kind::Clip},
+                                                {"signature", Kind::Clip},
+                                                {"maskMC", Kind::Mask},
+                                                {"maskMC2", Kind::Mask}} +
+                                 buttons({"btnReplay", "btnSetting"})},
+    {"Signature", std::vector<Child>{{"signature", Kind::Clip}, {"signatureMask", Kind::Mask}} +
+                      buttons({"color1", "color2", "color3", "color4", "color5", "color6", "color7",
+                               "color8", "eraser"})},
+    {"ButtonNext", buttons({"btnNext"})},
+};
+
+void expectChild(const rt::MovieClip& parent, const Child& expected) {
+    SCOPED_TRACE(expected.name);
+    auto child = parent.getChildByName(expected.name);
+    ASSERT_TRUE(child) << "missing";
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(child);
+    switch (expected.kind) {
+        case Kind::Button:
+            EXPECT_TRUE(isButton(child.get())) << "not a button";
+            break;
+        case Kind::Clip:
+            EXPECT_TRUE(clip) << "not a clip";
+            break;
+        case Kind::EmptyClip:
+            ASSERT_TRUE(clip) << "not a clip";
+            EXPECT_EQ(clip->numChildren(), 0);
+            break;
+        case Kind::Mask:
+            EXPECT_FALSE(child->localBounds().empty()) << "a mask with no outline";
+            break;
+        case Kind::Instance:
+            EXPECT_EQ(child->className, expected.instanceOf);
+            break;
+    }
+}
+
+class LayoutChildren : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(LayoutChildren, AreThereUnderTheirNamesAndOfTheirKind) {
+    auto layout = make(GetParam().className);
+    ASSERT_TRUE(layout);
+    for (const Child& child : GetParam().children)
+        expectChild(*layout, child);
+}
+
+INSTANTIATE_TEST_SUITE_P(Police, LayoutChildren, ::testing::ValuesIn(kLayouts),
+                         [](const auto& row) { return std::string(row.param.className); });
+
+// The side buttons wait off the screen, blurred, for their entrance slide.
+TEST(KVPoliceProffession, SideButtonsStartOffTheScreenWithAHorizontalBlur) {
+    auto level = make("KVPoliceProffession");
+    ASSERT_TRUE(level);
+    struct Side {
+        const char* name;
+        bool left;
+    };
+    for (Side side : {Side{"btnSetting", true}, Side{"btnRandom", true}, Side{"btnDone", false},
+                      Side{"btnReset", false}}) {
+        SCOPED_TRACE(side.name);
+        auto button = level->getChildByName(side.name);
+        ASSERT_TRUE(button);
+        rt::Rect r = boundsIn(*button, *level);
+        if (side.left)
+            EXPECT_LE(r.right(), 0);
+        else
+            EXPECT_GE(r.x, 480);
+        EXPECT_GT(button->blurX(), 0);
+    }
+}
+
+// The pick effects are placed at stage points of the body: the baby stands where they expect it.
+TEST(KVPoliceProffession, BabyStandsAtItsDressUpPlace) {
+    auto level = make("KVPoliceProffession");
+    ASSERT_TRUE(level);
+    auto baby = level->getChildByName("baby");
+    ASSERT_TRUE(baby);
+    EXPECT_FLOAT_EQ(baby->x, 253.75f);
+    EXPECT_FLOAT_EQ(baby->y, 435);
+    EXPECT_FLOAT_EQ(baby->scaleX, 1);
+    EXPECT_FLOAT_EQ(baby->scaleY, 1);
+}
+
+TEST(KVPoliceProffession, DefaultBackgroundStartsAsAPieceInBgMCAndOneBeside) {
+    auto level = make("KVPoliceProffession");
+    ASSERT_TRUE(level);
+    auto holder = clipChild(*level, "bgMC");
+    ASSERT_TRUE(holder);
+    ASSERT_GE(holder->numChildren(), 1);
+    EXPECT_FALSE(holder->getChildAt(0)->localBounds().empty());
+    auto beside = level->getChildByName("defaultBG1");
+    ASSERT_TRUE(beside);
+    EXPECT_FALSE(beside->localBounds().empty());
+}
+
+// The backdrop of the item panel rests at y 681.6 and must hide the screen below it.
+TEST(KVPoliceProffession, ItemBackdropCoversTheBottomOfTheScreenAtRest) {
+    auto level = make("KVPoliceProffession");
+    ASSERT_TRUE(level);
+    auto backdrop = level->getChildByName("subContainer");
+    ASSERT_TRUE(backdrop);
+    rt::Rect r = backdrop->localBounds();
+    EXPECT_LE(r.x, 0);
+    EXPECT_GE(r.right(), 480);
+    EXPECT_LE(681.6f + r.y, 681.6f);
+    EXPECT_GE(681.6f + r.bottom(), 800);
+}
+
+// Replay rests at x 439 and settings at x 41; both slide in from elsewhere, sharpening.
+TEST(KVFinalDressupOutput, ButtonsStartAwayFromTheirRestingPlacesBlurred) {
+    auto screen = make("KVFinalDressupOutput");
+    ASSERT_TRUE(screen);
+    for (auto [name, rest] : {std::pair{"btnReplay", 439.f}, std::pair{"btnSetting", 41.f}}) {
+        SCOPED_TRACE(name);
+        auto button = screen->getChildByName(name);
+        ASSERT_TRUE(button);
+        EXPECT_GT(std::abs(button->x - rest), 40);
+        EXPECT_GT(button->blurX(), 0);
+    }
+}
+
+// The pad slides to (240, 500) and its writing area lies around that point.
+TEST(Signature, WritingAreaLiesAroundThePadCentreAndTakesThePen) {
+    auto pad = make("Signature");
+    ASSERT_TRUE(pad);
+    auto area = pad->getChildByName("signature");
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(boundsIn(*area, *pad).contains({0, 0}));
+    EXPECT_EQ(nameUnderCentre(*area, *pad), "signature");
+    auto mask = pad->getChildByName("signatureMask");
+    ASSERT_TRUE(mask);
+    EXPECT_TRUE(boundsIn(*mask, *pad).contains({0, 0}));
+}
+
+TEST(Signature, PenButtonsTakeTheirOwnTaps) {
+    auto pad = make("Signature");
+    ASSERT_TRUE(pad);
+    for (const char* name : {"color1", "color2", "color3", "color4", "color5", "color6", "color7",
+                             "color8", "eraser"}) {
+        auto button = pad->getChildByName(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_EQ(nameUnderCentre(*button, *pad), name);
+    }
+}
+
+}  // namespace
