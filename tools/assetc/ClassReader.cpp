@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "tools/assetc/Fonts.h"
 #include "tools/assetc/NumberList.h"
 #include "tools/assetc/PieceDocument.h"
 #include "tools/assetc/ShapeReader.h"
@@ -196,6 +197,13 @@ class ClassReader {
             file_.fail(element,
                        "SVG filters are not allowed in class files; use data-blur on a "
                        "named group instead");
+        if (auto fonts = styleProperty(element, "font-family")) {
+            std::string family = firstFontFamily(*fonts);
+            if (!family.empty() && !isFontInstalled(family))
+                file_.fail(element, "font \"" + family +
+                                        "\" is not installed; use Comic Neue or Quicksand, or "
+                                        "convert the text to paths");
+        }
         for (const char* link : {"href", "xlink:href"}) {
             auto a = element.attribute(link);
             if (a && a.value()[0] != '#')
