@@ -22,6 +22,13 @@ std::shared_ptr<rt::MovieClip> make(const std::string& className) {
     return clip;
 }
 
+Part partOf(const std::string& className, const std::string& name) {
+    Part part{make(className), nullptr};
+    if (part.owner) part.child = part.owner->getChildByName(name);
+    EXPECT_TRUE(part.child) << className << " has no child " << name;
+    return part;
+}
+
 std::shared_ptr<rt::MovieClip> clipChild(const rt::DisplayObjectContainer& parent,
                                          const std::string& name) {
     return std::dynamic_pointer_cast<rt::MovieClip>(parent.getChildByName(name));

@@ -15,6 +15,14 @@ const rt::AssetLibrary& library();
 // A new clip of `className`; a failed expectation and null when the library has no such class.
 std::shared_ptr<rt::MovieClip> make(const std::string& className);
 
+// A new clip of `className` and its direct child `name`; the child is null (with a failed
+// expectation) when either is missing. The owner keeps the child in its place.
+struct Part {
+    std::shared_ptr<rt::MovieClip> owner;
+    rt::DisplayObjectPtr child;
+};
+Part partOf(const std::string& className, const std::string& name);
+
 // The direct child `name` of `parent` as a clip, or null.
 std::shared_ptr<rt::MovieClip> clipChild(const rt::DisplayObjectContainer& parent,
                                          const std::string& name);

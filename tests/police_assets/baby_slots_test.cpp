@@ -12,8 +12,7 @@
 
 namespace {
 
-using policeart::clipChild;
-using policeart::make;
+using namespace policeart;
 
 struct Slot {
     const char* name;

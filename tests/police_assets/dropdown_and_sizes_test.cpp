@@ -11,11 +11,7 @@
 
 namespace {
 
-using policeart::boundsIn;
-using policeart::descendants;
-using policeart::isButton;
-using policeart::make;
-using policeart::nameUnderCentre;
+using namespace policeart;
 
 struct DropDown {
     const char* options;  // the piece that unrolls below the settings button

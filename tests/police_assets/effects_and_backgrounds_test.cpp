@@ -8,7 +8,7 @@
 
 namespace {
 
-using policeart::make;
+using namespace policeart;
 
 constexpr rt::Rect kStage{0, 0, 480, 800};
 

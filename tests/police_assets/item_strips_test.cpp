@@ -11,11 +11,7 @@
 
 namespace {
 
-using policeart::boundsIn;
-using policeart::clipChild;
-using policeart::isButton;
-using policeart::make;
-using policeart::nameUnderCentre;
+using namespace policeart;
 
 // The item strip holder rests at y 700 over the backdrop at 681.6, and the stage ends at 800:
 // an item button has to lie in this band of the strip to be seen whole.
@@ -117,10 +113,8 @@ TEST(ScrollMC_Police, ReachesPastTheScreenThroughoutTheFirstGlide) {
 
 // The back button rests at (25, 650) on the level, just above the item strip at y 700.
 TEST(BackButton, IsAButtonAboveTheItemStrip) {
-    auto back = make("BackButton");
-    ASSERT_TRUE(back);
-    auto button = back->getChildByName("btnBack");
-    ASSERT_TRUE(isButton(button.get())) << "BackButton has no button btnBack";
+    auto [back, button] = partOf("BackButton", "btnBack");
+    ASSERT_TRUE(isButton(button.get()));
     rt::Rect r = boundsIn(*button, *back);
     EXPECT_LE(r.bottom(), 700 - 650);
     EXPECT_GE(r.x + 25, 0) << "the resting back button is cut at the screen's left edge";

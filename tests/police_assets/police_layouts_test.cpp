@@ -1,6 +1,5 @@
 // The layouts the police level and the celebration screen are built from, and the pieces
 // they put on top: the named children the code looks up, and where the moving ones start.
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,11 +11,7 @@
 
 namespace {
 
-using policeart::boundsIn;
-using policeart::clipChild;
-using policeart::isButton;
-using policeart::make;
-using policeart::nameUnderCentre;
+using namespace policeart;
 
 enum class Kind {
     Button,     // takes taps as one object
@@ -112,20 +107,24 @@ TEST_P(LayoutChildren, AreThereUnderTheirNamesAndOfTheirKind) {
 INSTANTIATE_TEST_SUITE_P(Police, LayoutChildren, ::testing::ValuesIn(kLayouts),
                          [](const auto& row) { return std::string(row.param.className); });
 
-// The side buttons wait off the screen, blurred, for their entrance slide.
-TEST(KVPoliceProffession, SideButtonsStartOffTheScreenWithAHorizontalBlur) {
-    auto level = make("KVPoliceProffession");
-    ASSERT_TRUE(level);
+// The side buttons wait off the screen, blurred, for their entrance slide (on the celebration
+// screen replay rests at x 439 and settings at x 41).
+TEST(SideButtons, StartOffTheScreenWithAHorizontalBlur) {
     struct Side {
+        const char* className;
         const char* name;
         bool left;
     };
-    for (Side side : {Side{"btnSetting", true}, Side{"btnRandom", true}, Side{"btnDone", false},
-                      Side{"btnReset", false}}) {
-        SCOPED_TRACE(side.name);
-        auto button = level->getChildByName(side.name);
+    for (Side side : {Side{"KVPoliceProffession", "btnSetting", true},
+                      Side{"KVPoliceProffession", "btnRandom", true},
+                      Side{"KVPoliceProffession", "btnDone", false},
+                      Side{"KVPoliceProffession", "btnReset", false},
+                      Side{"KVFinalDressupOutput", "btnSetting", true},
+                      Side{"KVFinalDressupOutput", "btnReplay", false}}) {
+        SCOPED_TRACE(std::string(side.className) + " " + side.name);
+        auto [layout, button] = partOf(side.className, side.name);
         ASSERT_TRUE(button);
-        rt::Rect r = boundsIn(*button, *level);
+        rt::Rect r = boundsIn(*button, *layout);
         if (side.left)
             EXPECT_LE(r.right(), 0);
         else
@@ -136,9 +135,7 @@ TEST(KVPoliceProffession, SideButtonsStartOffTheScreenWithAHorizontalBlur) {
 
 // The pick effects are placed at stage points of the body: the baby stands where they expect it.
 TEST(KVPoliceProffession, BabyStandsAtItsDressUpPlace) {
-    auto level = make("KVPoliceProffession");
-    ASSERT_TRUE(level);
-    auto baby = level->getChildByName("baby");
+    auto [level, baby] = partOf("KVPoliceProffession", "baby");
     ASSERT_TRUE(baby);
     EXPECT_FLOAT_EQ(baby->x, 253.75f);
     EXPECT_FLOAT_EQ(baby->y, 435);
@@ -160,35 +157,18 @@ TEST(KVPoliceProffession, DefaultBackgroundStartsAsAPieceInBgMCAndOneBeside) {
 
 // The backdrop of the item panel rests at y 681.6 and must hide the screen below it.
 TEST(KVPoliceProffession, ItemBackdropCoversTheBottomOfTheScreenAtRest) {
-    auto level = make("KVPoliceProffession");
-    ASSERT_TRUE(level);
-    auto backdrop = level->getChildByName("subContainer");
+    auto [level, backdrop] = partOf("KVPoliceProffession", "subContainer");
     ASSERT_TRUE(backdrop);
     rt::Rect r = backdrop->localBounds();
     EXPECT_LE(r.x, 0);
     EXPECT_GE(r.right(), 480);
-    EXPECT_LE(681.6f + r.y, 681.6f);
+    EXPECT_LE(r.y, 0);
     EXPECT_GE(681.6f + r.bottom(), 800);
-}
-
-// Replay rests at x 439 and settings at x 41; both slide in from elsewhere, sharpening.
-TEST(KVFinalDressupOutput, ButtonsStartAwayFromTheirRestingPlacesBlurred) {
-    auto screen = make("KVFinalDressupOutput");
-    ASSERT_TRUE(screen);
-    for (auto [name, rest] : {std::pair{"btnReplay", 439.f}, std::pair{"btnSetting", 41.f}}) {
-        SCOPED_TRACE(name);
-        auto button = screen->getChildByName(name);
-        ASSERT_TRUE(button);
-        EXPECT_GT(std::abs(button->x - rest), 40);
-        EXPECT_GT(button->blurX(), 0);
-    }
 }
 
 // The pad slides to (240, 500) and its writing area lies around that point.
 TEST(Signature, WritingAreaLiesAroundThePadCentreAndTakesThePen) {
-    auto pad = make("Signature");
-    ASSERT_TRUE(pad);
-    auto area = pad->getChildByName("signature");
+    auto [pad, area] = partOf("Signature", "signature");
     ASSERT_TRUE(area);
     EXPECT_TRUE(boundsIn(*area, *pad).contains({0, 0}));
     EXPECT_EQ(nameUnderCentre(*area, *pad), "signature");

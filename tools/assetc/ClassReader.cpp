@@ -167,6 +167,10 @@ class ClassReader {
               std::vector<RunElement>& run) {
         for (auto child : parent.children()) {
             if (child.type() != pugi::node_element || isNonGraphic(child.name())) continue;
+            if (child.attribute("data-frame") || child.attribute("data-stop"))
+                file_.fail(child,
+                           "data-frame and data-stop belong on frames, the direct <g> "
+                           "children of a data-kind=\"clip\" group or root");
             if (file_.isNamedGroup(child)) {
                 flush(run, children);
                 children.push_back(readNamed(child, scope));
