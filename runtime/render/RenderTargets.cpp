@@ -91,6 +91,28 @@ void RenderTargets::drawIntoStencil(const std::function<void()>& drawShape, int 
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
+void RenderTargets::drawEachPixelOnce(const std::function<void()>& draw) {
+    constexpr GLuint kDrawnBit = 0x80;
+    Level& level = stack_.back();
+    const auto depth = static_cast<GLint>(level.stencilDepth);
+    batcher_.flush();
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(kDrawnBit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    // Drawn where the masks allow and the pixel is not marked yet; marked on the way.
+    glStencilFunc(GL_EQUAL, depth, 0xFF);
+    draw();
+    batcher_.flush();
+    // The same triangles again, unseen, take the marks off.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, depth | static_cast<GLint>(kDrawnBit), 0xFF);
+    draw();
+    batcher_.flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    applyClipping(level);
+}
+
 void RenderTargets::pushStencil(const std::function<void()>& drawShape) {
     Level& level = stack_.back();
     drawIntoStencil(drawShape, level.stencilDepth, GL_INCR);

@@ -25,7 +25,8 @@ struct RenderTarget {
 };
 
 // The stack of targets being drawn into, each with its own clipping: scissor rectangles for
-// rectangle masks and stencil levels for masks of any shape (nested masks count up).
+// rectangle masks and stencil levels for masks of any shape (nested masks count up, in the
+// low seven bits; the top bit marks pixels already drawn by drawEachPixelOnce).
 class RenderTargets {
   public:
     explicit RenderTargets(Batcher& batcher) : batcher_(batcher) {}
@@ -42,6 +43,9 @@ class RenderTargets {
     // `drawShape` adds the mask's triangles to the batcher with the mask program.
     void pushStencil(const std::function<void()>& drawShape);
     void popStencil(const std::function<void()>& drawShape);
+    // Draws the triangles `draw` adds so that each pixel takes them once, however they
+    // overlap: a translucent stroke stays even where its segments and joins meet.
+    void drawEachPixelOnce(const std::function<void()>& draw);
 
   private:
     struct Level {

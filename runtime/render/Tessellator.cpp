@@ -167,6 +167,7 @@ int discSegments(float radius) {
 void tessellateStroke(const Graphics::Stroke& stroke, MeshPiece& out) {
     const float radius = stroke.width * 0.5f;
     if (!(radius > 0) || stroke.points.empty()) return;
+    out.overlapping = true;
     const int segments = discSegments(radius);
     const auto& pts = stroke.points;
     for (std::size_t k = 0; k + 1 < pts.size(); ++k) {

@@ -14,6 +14,7 @@ struct MeshPiece {
     float alpha = 1;
     std::vector<Point> positions;
     std::vector<std::uint32_t> indices;  // three a triangle
+    bool overlapping = false;            // triangles cover some pixels twice (a stroke's joins)
 };
 
 // Turns vector drawings into triangles, one piece per stroke or fill in drawing order.

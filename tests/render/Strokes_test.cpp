@@ -52,5 +52,28 @@ TEST_F(RenderTest, StrokesKeepTheirOwnColours) {
     EXPECT_TRUE(near(frame.at(200, 100), {0xFF, 0x19, 0x19, 255}, 0));
 }
 
+// A translucent stroke (or one under a faded parent) is as even at its joins as along its
+// segments, as one shape is in Flash.
+TEST_F(RenderTest, TranslucentStrokeIsEvenWhereSegmentsMeet) {
+    for (bool fadedParent : {false, true}) {
+        SCOPED_TRACE(fadedParent ? "faded parent" : "translucent pen");
+        Stage stage;
+        auto parent = std::make_shared<Sprite>();
+        auto pen = std::make_shared<Shape>();
+        pen->graphics.lineStyle(10, 0x000000, fadedParent ? 1.0f : 0.5f);
+        pen->graphics.moveTo(100, 100);
+        pen->graphics.lineTo(200, 100);
+        pen->graphics.lineTo(200, 200);
+        parent->alpha = fadedParent ? 0.5f : 1.0f;
+        parent->addChild(pen);
+        stage.addChild(parent);
+        Frame frame = renderFrame(stage);
+        const Rgba8 half{128, 128, 128, 255};
+        EXPECT_TRUE(near(frame.at(150, 100), half));  // along a segment
+        EXPECT_TRUE(near(frame.at(200, 100), half));  // where they meet
+        EXPECT_TRUE(near(frame.at(100, 100), half));  // where a cap meets its segment
+    }
+}
+
 }  // namespace
 }  // namespace rt::testing
