@@ -21,6 +21,10 @@ class DrawToBitmapTest : public RenderTest {
         stage.addChild(group);
     }
 
+    void TearDown() override {
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "GL refused a call";
+    }
+
     Renderer renderer;
     Stage stage;
     std::shared_ptr<Sprite> group = std::make_shared<Sprite>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless/HeadlessGL.h"
+#include "runtime/render/GL.h"
 #include "runtime/render/Renderer.h"
 
 namespace rt::testing {
@@ -43,6 +44,7 @@ class RenderTest : public ::testing::Test {
         Renderer renderer(width, height);
         renderer.render(stage);
         lastDrawCalls = renderer.drawCalls();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "GL refused a call";
         return {width, height, context.readPixels()};
     }
 
