@@ -55,6 +55,11 @@ rt::Rect boundsIn(const rt::DisplayObject& object, const rt::DisplayObject& spac
     return object.getBounds(&space);
 }
 
+bool encloses(const rt::Rect& outer, const rt::Rect& inner) {
+    return !outer.empty() && !inner.empty() && outer.x <= inner.x && outer.y <= inner.y &&
+           inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
+
 std::string nameUnderCentre(const rt::DisplayObject& object,
                             const rt::DisplayObjectContainer& space) {
     rt::Rect r = boundsIn(object, space);

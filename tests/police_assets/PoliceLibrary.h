@@ -36,6 +36,9 @@ bool isButton(const rt::DisplayObject* object);
 // The bounds of `object` in the space of its ancestor `space`.
 rt::Rect boundsIn(const rt::DisplayObject& object, const rt::DisplayObject& space);
 
+// Whether `outer` holds all of `inner`.
+bool encloses(const rt::Rect& outer, const rt::Rect& inner);
+
 // What the pointer reports at the centre of `object`, asked of its ancestor `space`: the
 // object's own name for a button that takes the tap, something else when a neighbour covers it.
 std::string nameUnderCentre(const rt::DisplayObject& object,

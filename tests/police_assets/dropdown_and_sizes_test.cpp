@@ -51,11 +51,6 @@ TEST_P(SettingsDropDown, ItsTwoPiecesHoldTheScreenButtonsAndBothSoundToggles) {
 INSTANTIATE_TEST_SUITE_P(Police, SettingsDropDown, ::testing::ValuesIn(kDropDowns),
                          [](const auto& row) { return std::string(row.param.options); });
 
-bool inside(const rt::Rect& inner, const rt::Rect& outer) {
-    return outer.x <= inner.x && outer.y <= inner.y && inner.right() <= outer.right() &&
-           inner.bottom() <= outer.bottom();
-}
-
 bool apart(const rt::Rect& a, const rt::Rect& b) {
     return a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
 }
@@ -83,7 +78,8 @@ TEST(KVFinalDressupOutput, DropDownButtonsShowThroughTheMasksOnlyWhenOpen) {
             SCOPED_TRACE(object->name);
             piece->x = p.open.x;
             piece->y = p.open.y;
-            EXPECT_TRUE(inside(object->getBounds(nullptr), window)) << "cut by the mask when open";
+            EXPECT_TRUE(encloses(window, object->getBounds(nullptr)))
+                << "cut by the mask when open";
             piece->x = p.closed.x;
             piece->y = p.closed.y;
             EXPECT_TRUE(apart(object->getBounds(nullptr), window)) << "shows when rolled up";
@@ -94,10 +90,10 @@ TEST(KVFinalDressupOutput, DropDownButtonsShowThroughTheMasksOnlyWhenOpen) {
 struct TouchTarget {
     const char* className;
     const char* button;
-    float minWidth;
+    float minSize;
 };
 
-// Side buttons at least 72 units wide, every other control at least 64 (item buttons are
+// Side buttons at least 72 units wide and tall, every other control at least 64 (item buttons are
 // checked with their strips).
 const TouchTarget kTouchTargets[] = {
     {"KVPoliceProffession", "btnSetting", 72},
@@ -128,8 +124,8 @@ TEST(TouchTargets, AreWideAndTallEnoughForASmallFinger) {
                                [&](rt::DisplayObject* o) { return o->name == t.button; });
         ASSERT_NE(it, found.end());
         rt::Rect r = boundsIn(**it, *owner);
-        EXPECT_GE(r.width, t.minWidth);
-        EXPECT_GE(r.height, t.minWidth);
+        EXPECT_GE(r.width, t.minSize);
+        EXPECT_GE(r.height, t.minSize);
     }
 }
 

@@ -12,11 +12,6 @@ using namespace policeart;
 
 constexpr rt::Rect kStage{0, 0, 480, 800};
 
-bool covers(const rt::Rect& r, const rt::Rect& area) {
-    return !r.empty() && r.x <= area.x && r.y <= area.y && r.right() >= area.right() &&
-           r.bottom() >= area.bottom();
-}
-
 // Frame 1 rests empty and stops; frames 2 to 25 play the effect around the clip's origin,
 // which the level puts on the changed body part.
 TEST(ApplyEffect, RestsEmptyOnFrameOneAndPlaysAroundItsOriginToFrame25) {
@@ -67,7 +62,7 @@ TEST(ScreenPieces, CoverTheStageWherePlaced) {
         }
         piece->x = p.x;
         piece->y = p.y;
-        EXPECT_TRUE(covers(piece->getBounds(nullptr), kStage));
+        EXPECT_TRUE(encloses(piece->getBounds(nullptr), kStage));
     }
 }
 
