@@ -26,18 +26,18 @@ SRC = REPO / "assets/police/src"
 OUT = REPO / "assets/police/NeloPolice.svg"
 ORIGIN = (253.75, 435)
 
-# slot name, item key prefix, item count, last frames after the items, colourable
+# slot name: item key prefix, item count, the frames after the items
 SLOTS = {
-    "groundMC": ("ground", 6, ["blank"], False),
-    "hairMC2": ("hair", 6, ["blank"], True),
-    "bottomMC": ("bottom", 6, ["blank"], True),
-    "shoesMC": ("shoes", 6, ["blank"], True),
-    "topMC": ("top", 6, ["blank"], True),
-    "dressMC": ("dress", 4, ["blank"], True),
-    "lhsMC": ("lhs", 6, ["blank"], False),
-    "rhsMC": ("rhs", 6, ["blank"], False),
-    "hairMC": ("hair", 6, ["default"], True),
-    "capMC": ("cap", 6, ["blank"], True),
+    "groundMC": ("ground", 6, ["blank"]),
+    "hairMC2": ("hair", 6, ["blank"]),
+    "bottomMC": ("bottom", 6, ["blank"]),
+    "shoesMC": ("shoes", 6, ["blank"]),
+    "topMC": ("top", 6, ["blank"]),
+    "dressMC": ("dress", 4, ["blank"]),
+    "lhsMC": ("lhs", 6, ["blank"]),
+    "rhsMC": ("rhs", 6, ["blank"]),
+    "hairMC": ("hair", 6, ["default"]),
+    "capMC": ("cap", 6, ["blank"]),
 }
 # the z-order of the baby, back to front: slots, plain parts ("@file") and the eyes
 STACK = ["groundMC", "hairMC2", "@body", "defaultBottom", "bottomMC", "shoesMC", "defaultTop",
@@ -89,7 +89,7 @@ class Builder:
         return frame
 
     def slot(self, name):
-        prefix, count, tail, _ = SLOTS[name]
+        prefix, count, tail = SLOTS[name]
         part = "back" if name == "hairMC2" else "front"
         frames = [self.item_frame(f"{prefix}{n}", part) for n in range(1, count + 1)]
         for extra in tail:

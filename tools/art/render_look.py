@@ -1,19 +1,23 @@
 """Draws the baby in a given look to PNG with rsvg-convert, for the wardrobe sheets."""
 import copy
+import functools
 import subprocess
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+from make_baby import ORIGIN, REPO
+from make_baby import OUT as BABY
 from svg_parts import LABEL, SVG, parse
 
-REPO = Path(__file__).resolve().parents[2]
-BABY = REPO / "assets/police/NeloPolice.svg"
-# parts of the stage to draw, in stage units: the whole baby with its ground, the head
+# parts of the stage to draw, in stage units: the whole baby with its ground, the head, the feet
 WHOLE = (40, 60, 400, 650)
 HEAD = (56, 36, 312, 300)
 FEET = (120, 540, 184, 150)
-ORIGIN = (253.75, 435)
-_baby = []
+
+
+@functools.lru_cache(maxsize=None)
+def baby():
+    return parse(BABY)
 
 
 def hue_filter(hue):
@@ -50,9 +54,7 @@ def look_document(baby, look, crop):
 
 
 def render(look, png, crop=WHOLE, scale=0.5):
-    if not _baby:
-        _baby.append(parse(BABY))
-    root = look_document(_baby[0], look, crop)
+    root = look_document(baby(), look, crop)
     x, y, w, h = crop
     root.set("width", str(w * scale))
     root.set("height", str(h * scale))
