@@ -13,11 +13,25 @@ namespace {
 
 using namespace policeart;
 
-// The item strip holder rests at y 700 over the backdrop at 681.6, and the stage ends at 800:
-// an item button has to lie in this band of the strip to be seen whole.
-constexpr float kBandTop = 681.6f - 700;
-constexpr float kBandBottom = 800 - 700 + 1;  // pictures are placed in whole units
-constexpr float kItemButtonWidth = 90;
+// The band of a strip that shows between its holder's resting place and the stage's bottom
+// edge at y 800, in the strip's own space.
+struct Band {
+    float top, bottom;
+};
+// The item strip holder rests at y 700 over the backdrop at 681.6; the category strip's holder
+// rests at y 681.6 on its own.
+constexpr Band kItemBand{681.6f - 700, 800 - 700};
+constexpr Band kCategoryBand{0, 800 - 681.6f};
+constexpr float kTileWidth = 90;
+
+// A tile of a strip: wide enough, seen whole at rest, and reporting its own name when tapped.
+void expectTile(const rt::DisplayObject& tile, const rt::DisplayObjectContainer& strip, Band band) {
+    rt::Rect r = boundsIn(tile, strip);
+    EXPECT_GE(r.width, kTileWidth);
+    EXPECT_GE(r.y, band.top);
+    EXPECT_LE(r.bottom(), band.bottom + 1);  // pictures are placed in whole units
+    EXPECT_EQ(nameUnderCentre(tile, strip), tile.name);
+}
 
 struct Strip {
     const char* className;
@@ -66,11 +80,7 @@ TEST_P(ItemStrip, EveryButtonIsWideEnoughSeenWholeAndTakesItsOwnTaps) {
         SCOPED_TRACE(key);
         auto button = strip->getChildByName(key);
         ASSERT_TRUE(button);
-        rt::Rect r = boundsIn(*button, *strip);
-        EXPECT_GE(r.width, kItemButtonWidth);
-        EXPECT_GE(r.y, kBandTop);
-        EXPECT_LE(r.bottom(), kBandBottom);
-        EXPECT_EQ(nameUnderCentre(*button, *strip), key);
+        expectTile(*button, *strip, kItemBand);
     }
 }
 
@@ -85,7 +95,7 @@ TEST_P(ItemStrip, IsLaidOutFromXZeroToTheRight) {
 INSTANTIATE_TEST_SUITE_P(Police, ItemStrip, ::testing::ValuesIn(kStrips),
                          [](const auto& row) { return std::string(row.param.className); });
 
-TEST(ScrollMC_Police, TenOptionsEachStandOnOneCategoryAndTakeTheirOwnTaps) {
+TEST(ScrollMC_Police, TenOptionsEachStandOnOneCategoryAsTilesLikeTheItems) {
     auto strip = make("ScrollMC_Police");
     ASSERT_TRUE(strip);
     std::multiset<std::string> shown;
@@ -96,7 +106,7 @@ TEST(ScrollMC_Police, TenOptionsEachStandOnOneCategoryAndTakeTheirOwnTaps) {
         ASSERT_TRUE(option);
         shown.insert(option->currentFrameLabel());
         option->mouseChildren = false;  // as the level makes the options' inner parts
-        EXPECT_EQ(nameUnderCentre(*option, *strip), name);
+        expectTile(*option, *strip, kCategoryBand);
     }
     EXPECT_EQ(shown,
               (std::multiset<std::string>{"fr_hair", "fr_cap", "fr_top", "fr_bottom", "fr_dress",
@@ -104,11 +114,12 @@ TEST(ScrollMC_Police, TenOptionsEachStandOnOneCategoryAndTakeTheirOwnTaps) {
 }
 
 // The first category panel of a run comes in 720 units scrolled and glides back: the strip
-// reaches past the screen's right edge all along the glide.
-TEST(ScrollMC_Police, ReachesPastTheScreenThroughoutTheFirstGlide) {
+// fills the bottom of the screen all along the glide.
+TEST(ScrollMC_Police, FillsTheBottomOfTheScreenThroughoutTheFirstGlide) {
     auto strip = make("ScrollMC_Police");
     ASSERT_TRUE(strip);
-    EXPECT_GE(strip->localBounds().right(), 720 + 480);
+    EXPECT_TRUE(
+        encloses(strip->localBounds(), {0, kCategoryBand.top, 720 + 480, kCategoryBand.bottom}));
 }
 
 // The back button rests at (25, 650) on the level, just above the item strip at y 700.
