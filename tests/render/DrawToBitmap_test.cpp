@@ -5,6 +5,16 @@
 namespace rt::testing {
 namespace {
 
+struct PixelWanted {
+    int x, y;
+    std::uint32_t argb;
+};
+
+void expectPixels(const BitmapData& bitmap, std::initializer_list<PixelWanted> wanted) {
+    for (const PixelWanted& w : wanted)
+        EXPECT_EQ(bitmap.getPixel32(w.x, w.y), w.argb) << "at (" << w.x << ", " << w.y << ")";
+}
+
 class DrawToBitmapTest : public RenderTest {
   protected:
     DrawToBitmapTest() : renderer(gl().width(), gl().height()) {}
@@ -35,22 +45,21 @@ class DrawToBitmapTest : public RenderTest {
 TEST_F(DrawToBitmapTest, HoldsExactlyTheSubtreeInItsOwnSpace) {
     BitmapData bitmap(64, 64, true, 0x00000000);
     renderer.drawToBitmap(*group, bitmap);
-    EXPECT_EQ(bitmap.getPixel32(20, 20), 0xFFFF0000u);
-    EXPECT_EQ(bitmap.getPixel32(10, 10), 0xFFFF0000u);
-    EXPECT_EQ(bitmap.getPixel32(29, 29), 0xFFFF0000u);
-    EXPECT_EQ(bitmap.getPixel32(9, 20), 0u);
-    EXPECT_EQ(bitmap.getPixel32(30, 20), 0u);
-    EXPECT_EQ(bitmap.getPixel32(50, 50), 0u);
+    expectPixels(bitmap, {{20, 20, 0xFFFF0000},
+                          {10, 10, 0xFFFF0000},
+                          {29, 29, 0xFFFF0000},
+                          {9, 20, 0},
+                          {30, 20, 0},
+                          {50, 50, 0}});
 }
 
 TEST_F(DrawToBitmapTest, PaintsOverWhatTheBitmapHeldThroughTheTransform) {
     BitmapData photo(64, 64, false, 0xFFFFFFFF);
     photo.setPixel32(60, 60, 0xFF00FF00);
     renderer.drawToBitmap(*group, photo, Matrix{1, 0, 0, 1, 20, 0});
-    EXPECT_EQ(photo.getPixel32(35, 20), 0xFFFF0000u);
-    EXPECT_EQ(photo.getPixel32(25, 20), 0xFFFFFFFFu);
-    EXPECT_EQ(photo.getPixel32(60, 60), 0xFF00FF00u);
-    EXPECT_EQ(photo.getPixel32(0, 0), 0xFFFFFFFFu);
+    expectPixels(
+        photo,
+        {{35, 20, 0xFFFF0000}, {25, 20, 0xFFFFFFFF}, {60, 60, 0xFF00FF00}, {0, 0, 0xFFFFFFFF}});
 }
 
 // Supersampling smooths edges that fall inside a pixel: a square from x 10.5 half covers
@@ -76,9 +85,8 @@ TEST_F(DrawToBitmapTest, MasksInsideTheSubtreeCutThePicture) {
         square->setMask(mask);
         BitmapData bitmap(64, 64, true, 0x00000000);
         renderer.drawToBitmap(*holder, bitmap);
-        EXPECT_EQ(bitmap.getPixel32(40, 20), 0xFFFF0000u);
-        EXPECT_EQ(bitmap.getPixel32(40, 45), 0u);  // below the mask
-        EXPECT_EQ(bitmap.getPixel32(10, 20), 0u);  // left of it
+        // Inside the mask, below it and left of it.
+        expectPixels(bitmap, {{40, 20, 0xFFFF0000}, {40, 45, 0}, {10, 20, 0}});
     }
 }
 
