@@ -1,5 +1,6 @@
 // The layouts the police level and the celebration screen are built from, and the pieces
 // they put on top: the named children the code looks up, and where the moving ones start.
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -148,11 +149,77 @@ TEST(KVPoliceProffession, DefaultBackgroundStartsAsAPieceInBgMCAndOneBeside) {
     ASSERT_TRUE(level);
     auto holder = clipChild(*level, "bgMC");
     ASSERT_TRUE(holder);
-    ASSERT_GE(holder->numChildren(), 1);
+    // A police background replaces the first child of bgMC: the default piece is that one.
+    ASSERT_EQ(holder->numChildren(), 1);
     EXPECT_FALSE(holder->getChildAt(0)->localBounds().empty());
     auto beside = level->getChildByName("defaultBG1");
     ASSERT_TRUE(beside);
     EXPECT_FALSE(beside->localBounds().empty());
+}
+
+struct Stacking {
+    const char* className;
+    std::vector<std::vector<std::string>> layers;  // back to front; any order within a layer
+};
+
+void PrintTo(const Stacking& row, std::ostream* os) {
+    *os << row.className;
+}
+
+const Stacking kStackings[] = {
+    {"KVPoliceProffession",
+     {{"bgMC", "defaultBG1"},
+      {"baby"},
+      {"subContainer", "btnSetting", "btnRandom", "btnDone", "btnReset", "nlwLogo"}}},
+    {"KVFinalDressupOutput",
+     {{"outputMC"}, {"signature", "professionOutput", "nlwLogo", "btnSetting", "btnReplay"}}},
+    // The baby's slots, as the wardrobe is drawn to be worn.
+    {"NeloPolice",
+     {{"groundMC"},
+      {"hairMC2"},
+      {"defaultBottom"},
+      {"bottomMC"},
+      {"shoesMC"},
+      {"defaultTop"},
+      {"topMC"},
+      {"dressMC"},
+      {"lhsMC", "rhsMC"},
+      {"eyeMC"},
+      {"hairMC"},
+      {"capMC"}}},
+};
+
+class Stack : public ::testing::TestWithParam<Stacking> {};
+
+TEST_P(Stack, LayersStandBackToFront) {
+    auto owner = make(GetParam().className);
+    ASSERT_TRUE(owner);
+    int frontOfPrevious = -1;
+    for (const auto& layer : GetParam().layers) {
+        int back = owner->numChildren(), front = -1;
+        for (const std::string& name : layer) {
+            auto child = owner->getChildByName(name);
+            ASSERT_TRUE(child) << name;
+            int index = owner->getChildIndex(child.get());
+            back = std::min(back, index);
+            front = std::max(front, index);
+        }
+        EXPECT_GT(back, frontOfPrevious) << layer.front() << " is behind the layer before it";
+        frontOfPrevious = front;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Police, Stack, ::testing::ValuesIn(kStackings),
+                         [](const auto& row) { return std::string(row.param.className); });
+
+// The brand logo shows only in photos, which hold the 480 x 800 stage and nothing beyond.
+TEST(BrandLogo, LiesOnTheStageInBothPhotos) {
+    for (const char* layout : {"KVPoliceProffession", "KVFinalDressupOutput"}) {
+        SCOPED_TRACE(layout);
+        auto [owner, logo] = partOf(layout, "nlwLogo");
+        ASSERT_TRUE(logo);
+        EXPECT_TRUE(encloses({0, 0, 480, 800}, boundsIn(*logo, *owner)));
+    }
 }
 
 // The backdrop of the item panel rests at y 681.6 and must hide the screen below it.
