@@ -6,7 +6,8 @@
 
 namespace assetc {
 
-// Writes straight-alpha RGBA as a PNG file; false when the file cannot be written.
+// Writes straight-alpha RGBA as a PNG file (straight alpha, 8 bits per channel); false when the
+// file cannot be written.
 bool writePng(const std::string& path, const Raster& image);
 
 }  // namespace assetc
