@@ -18,6 +18,22 @@ TEST_F(RenderTest, ExactFitStretchesTheStageToANonPortraitDrawable) {
     EXPECT_TRUE(near(frame.at(780, 479), {255, 255, 255, 255}));
 }
 
+// A window turned on its side: the same renderer told the new size stretches to it.
+TEST_F(RenderTest, ExactFitFollowsANewDrawableSize) {
+    Stage stage;
+    stage.addChild(rectShape(0, 0, 240, 400, 0xFF0000));
+    platform::HeadlessGL& context = gl(480, 800);
+    Renderer renderer(480, 800);
+    renderer.render(stage);
+    context.resize(1000, 500);
+    renderer.setDrawableSize(1000, 500);
+    renderer.render(stage);
+    Frame frame{1000, 500, context.readPixels()};
+    EXPECT_TRUE(near(frame.at(498, 248), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(frame.at(502, 248), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(frame.at(498, 252), {255, 255, 255, 255}));
+}
+
 TEST(AtlasScale, TwiceTheArtAboveAboutOneAndAHalfTimesTheStage) {
     struct Case {
         int width, height, scale;
