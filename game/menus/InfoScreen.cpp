@@ -1,5 +1,7 @@
 #include "game/menus/InfoScreen.h"
 
+#include <utility>
+
 #include "game/audio/KVSoundController.h"
 #include "game/shell/Kivaro.h"
 
