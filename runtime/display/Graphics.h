@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +31,12 @@ class Graphics {
     };
 
     void clear();
-    void copyFrom(const Graphics& other) { *this = other; }
+    // A copy of `other`'s drawing; its version moves past both, so cached triangles are redone.
+    void copyFrom(const Graphics& other) {
+        std::uint64_t next = std::max(version_, other.version_) + 1;
+        *this = other;
+        version_ = next;
+    }
     // A width of 0 or below (or NaN) ends stroking, as lineStyle() with no thickness does.
     void lineStyle(float width, std::uint32_t color = 0, float alpha = 1);
     void moveTo(float x, float y);
