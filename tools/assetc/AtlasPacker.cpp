@@ -26,8 +26,8 @@ void blit(Raster& page, const Raster& picture, int x, int y) {
 
 }  // namespace
 
-Atlas packAtlas(const std::vector<const Raster*>& pictures) {
-    Atlas atlas;
+AtlasLayout packAtlas(const std::vector<const Raster*>& pictures) {
+    AtlasLayout atlas;
     atlas.spots.resize(pictures.size());
     std::vector<int> waiting;
     for (size_t i = 0; i < pictures.size(); ++i) {
@@ -49,7 +49,7 @@ Atlas packAtlas(const std::vector<const Raster*>& pictures) {
         stbrp_init_target(&context, kMaxPageSize, kMaxPageSize, nodes.data(), kMaxPageSize);
         stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
 
-        Raster page;
+        PageSize page;
         const int pageIndex = static_cast<int>(atlas.pages.size());
         std::vector<int> left;
         for (const auto& r : rects) {
@@ -63,13 +63,21 @@ Atlas packAtlas(const std::vector<const Raster*>& pictures) {
                                  r.h - 2 * kPadding};
         }
         std::sort(left.begin(), left.end());
-        page.rgba.assign(size_t(page.width) * page.height * 4, 0);
-        for (const auto& r : rects)
-            if (r.was_packed) blit(page, *pictures[r.id], r.x + kPadding, r.y + kPadding);
-        atlas.pages.push_back(std::move(page));
+        atlas.pages.push_back(page);
         waiting = std::move(left);
     }
     return atlas;
+}
+
+Raster drawPage(const AtlasLayout& layout, int page, const std::vector<const Raster*>& pictures) {
+    Raster out;
+    out.width = layout.pages[page].width;
+    out.height = layout.pages[page].height;
+    out.rgba.assign(size_t(out.width) * out.height * 4, 0);
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (layout.spots[i].page == page)
+            blit(out, *pictures[i], layout.spots[i].x, layout.spots[i].y);
+    return out;
 }
 
 }  // namespace assetc

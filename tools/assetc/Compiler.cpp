@@ -145,19 +145,24 @@ struct ImageKeyHash {
     }
 };
 
-// Gives every drawn piece its picture, sharing one image between pieces with the same pixels.
-std::vector<const DrawnPiece*> assignPictures(const std::vector<ClassResult>& results,
-                                              LibraryLayout& layout) {
-    std::vector<const DrawnPiece*> images;
+// Gives every drawn piece its picture, sharing one image between pieces with the same pixels;
+// the pixels of the copies are let go at once.
+std::vector<DrawnPiece*> assignPictures(std::vector<ClassResult>& results, LibraryLayout& layout) {
+    std::vector<DrawnPiece*> images;
     std::unordered_map<ImageKey, int, ImageKeyHash> known;
-    for (const auto& result : results) {
+    for (auto& result : results) {
         auto& pictureOf = layout.pictureOf.emplace_back();
-        for (const auto& tiles : result.drawn) {
+        for (auto& tiles : result.drawn) {
             auto& pictures = pictureOf.emplace_back();
-            for (const auto& tile : tiles) {
+            for (auto& tile : tiles) {
                 if (tile.empty()) continue;
                 auto [it, fresh] = known.emplace(ImageKey{&tile}, static_cast<int>(images.size()));
-                if (fresh) images.push_back(&tile);
+                if (fresh) {
+                    images.push_back(&tile);
+                } else {
+                    tile.scale1 = {};
+                    tile.scale2 = {};
+                }
                 pictures.push_back(static_cast<int>(layout.pictures.size()));
                 layout.pictures.push_back({tile.x, tile.y, tile.width, tile.height, it->second});
             }
@@ -166,21 +171,29 @@ std::vector<const DrawnPiece*> assignPictures(const std::vector<ClassResult>& re
     return images;
 }
 
-std::vector<PageInfo> packScale(const std::vector<const DrawnPiece*>& images, int scale,
-                                LibraryLayout& layout, std::vector<Raster>& pages) {
+// Packs and writes the atlas pages of one scale, a page at a time on each thread, then lets go
+// of that scale's pixels.
+std::vector<PageInfo> writeAtlas(const std::vector<DrawnPiece*>& images, int scale, int jobs,
+                                 const fs::path& out, LibraryLayout& layout) {
     std::vector<const Raster*> rasters;
     for (const auto* image : images)
         rasters.push_back(scale == 1 ? &image->scale1 : &image->scale2);
-    Atlas atlas = packAtlas(rasters);
+    AtlasLayout atlas = packAtlas(rasters);
     for (size_t i = 0; i < images.size(); ++i)
         (scale == 1 ? layout.images[i].at1 : layout.images[i].at2) = atlas.spots[i];
     std::vector<PageInfo> info;
-    for (auto& page : atlas.pages) {
+    for (const auto& page : atlas.pages)
         info.push_back(
             {"atlas@" + std::to_string(scale) + "x-" + std::to_string(info.size()) + ".png",
              page.width, page.height});
-        pages.push_back(std::move(page));
-    }
+    std::atomic<bool> allWritten{true};
+    parallelFor(info.size(), jobs, [&](size_t i) {
+        Raster page = drawPage(atlas, static_cast<int>(i), rasters);
+        if (!writePng((out / info[i].file).string(), page)) allWritten = false;
+    });
+    if (!allWritten) throw std::runtime_error("cannot write the atlas pages in " + out.string());
+    for (auto* image : images)
+        (scale == 1 ? image->scale1 : image->scale2) = {};
     return info;
 }
 
@@ -210,13 +223,10 @@ void removeStale(const fs::path& out, const std::set<std::string>& written) {
 }
 
 void writeLibrary(const CompileOptions& options, const AssetTree& tree,
-                  const std::vector<ClassResult>& results, CompileReport& report) {
+                  std::vector<ClassResult>& results, CompileReport& report) {
     LibraryLayout layout;
-    std::vector<const DrawnPiece*> images = assignPictures(results, layout);
+    std::vector<DrawnPiece*> images = assignPictures(results, layout);
     layout.images.resize(images.size());
-    std::vector<Raster> pages;
-    layout.pages1 = packScale(images, 1, layout, pages);
-    layout.pages2 = packScale(images, 2, layout, pages);
 
     std::string hitMasks;
     for (size_t i = 0; i < images.size(); ++i) {
@@ -231,16 +241,12 @@ void writeLibrary(const CompileOptions& options, const AssetTree& tree,
 
     const fs::path out = options.outputDir;
     fs::create_directories(out / kSoundFolder);
+    layout.pages1 = writeAtlas(images, 1, options.jobs, out, layout);
+    layout.pages2 = writeAtlas(images, 2, options.jobs, out, layout);
     std::set<std::string> written;
-    std::vector<PageInfo> pageInfo = layout.pages1;
-    pageInfo.insert(pageInfo.end(), layout.pages2.begin(), layout.pages2.end());
-    std::atomic<bool> pagesWritten{true};
-    parallelFor(pages.size(), options.jobs, [&](size_t i) {
-        if (!writePng((out / pageInfo[i].file).string(), pages[i])) pagesWritten = false;
-    });
-    if (!pagesWritten) throw std::runtime_error("cannot write the atlas pages in " + out.string());
-    for (const auto& page : pageInfo)
-        written.insert(page.file);
+    for (const auto* pages : {&layout.pages1, &layout.pages2})
+        for (const auto& page : *pages)
+            written.insert(page.file);
     for (const auto& sound : tree.sounds) {
         std::string relative = std::string(kSoundFolder) + "/" + sound.className + ".ogg";
         fs::copy_file(sound.path, out / relative, fs::copy_options::overwrite_existing);
