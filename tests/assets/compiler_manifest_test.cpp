@@ -259,6 +259,21 @@ TEST_F(CompiledLayout, TextIsDrawnInTheGamesFonts) {
     EXPECT_GT(frame[3].get<int>(), 20);
 }
 
+TEST_F(CompiledLayout, TheSpaceBetweenTwoSpansOfTextIsKept) {
+    auto words = [](const std::string& between) {
+        return classSvg(
+            "<text y=\"40\" font-family=\"Quicksand\" font-size=\"30\"><tspan>Go</tspan>" +
+            between + "<tspan>on</tspan></text>");
+    };
+    lib.assets.write("Joined.svg", words(""));
+    compile("Spaced", words(" "));
+    auto widthOf = [&](const char* name) {
+        return picture(manifest["classes"][name]["frames"][0]["children"][0])["frame"][2]
+            .get<int>();
+    };
+    EXPECT_GT(widthOf("Spaced"), widthOf("Joined") + 4);
+}
+
 TEST_F(CompiledLayout, IdenticalArtworkSharesOneImage) {
     lib.assets.write("A.svg", classSvg("<circle cx=\"10\" cy=\"10\" r=\"8\" fill=\"#ff8800\"/>"));
     json c = compile("B", classSvg("<circle cx=\"30\" cy=\"30\" r=\"8\" fill=\"#ff8800\"/>"));

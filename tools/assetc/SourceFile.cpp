@@ -19,7 +19,9 @@ SourceFile::SourceFile(const std::string& path, std::string shownPath)
     std::ostringstream buffer;
     buffer << in.rdbuf();
     text_ = buffer.str();
-    auto parsed = document_.load_buffer(text_.data(), text_.size());
+    // Spaces between the spans of a text are text too.
+    auto parsed = document_.load_buffer(text_.data(), text_.size(),
+                                        pugi::parse_default | pugi::parse_ws_pcdata);
     if (!parsed) {
         int line = static_cast<int>(std::count(text_.begin(), text_.begin() + parsed.offset, '\n'));
         throw AssetFailure({shownPath_, line + 1, "",
