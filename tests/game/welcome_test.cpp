@@ -66,7 +66,9 @@ TEST_F(WelcomeTest, TheEffectsToggleWorksDuringTheTitle) {
     frames(20);
     run("tap btnSound\n");
     EXPECT_TRUE(Kivaro::soundOff);
-    EXPECT_EQ(static_cast<rt::MovieClip*>(find("btnSound"))->currentFrame(), 2);
+    auto* toggle = dynamic_cast<rt::MovieClip*>(find("btnSound"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->currentFrame(), 2);
 }
 
 TEST_F(WelcomeTest, EachPieceOfTheTitleComesInWithItsSound) {
