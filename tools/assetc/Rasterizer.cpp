@@ -94,19 +94,18 @@ Box opaqueBox(const Raster& r, const Box& box, int scale) {
             box.y0 + maxY / scale + 1};
 }
 
-Raster crop(const Raster& r, const Box& from, const Box& to, int scale) {
+}  // namespace
+
+Raster cropRaster(const Raster& r, int x, int y, int width, int height) {
     Raster out;
-    out.width = (to.x1 - to.x0) * scale;
-    out.height = (to.y1 - to.y0) * scale;
-    out.rgba.resize(size_t(out.width) * out.height * 4);
-    int dx = (to.x0 - from.x0) * scale, dy = (to.y0 - from.y0) * scale;
-    for (int y = 0; y < out.height; ++y)
-        std::copy_n(&r.rgba[(size_t(y + dy) * r.width + dx) * 4], size_t(out.width) * 4,
-                    &out.rgba[size_t(y) * out.width * 4]);
+    out.width = width;
+    out.height = height;
+    out.rgba.resize(size_t(width) * height * 4);
+    for (int row = 0; row < height; ++row)
+        std::copy_n(&r.rgba[(size_t(y + row) * r.width + x) * 4], size_t(width) * 4,
+                    &out.rgba[size_t(row) * width * 4]);
     return out;
 }
-
-}  // namespace
 
 DrawnPiece drawPiece(const std::string& svg) {
     GError* error = nullptr;
@@ -138,8 +137,9 @@ DrawnPiece drawPiece(const std::string& svg) {
     piece.y = trimmed.y0;
     piece.width = trimmed.x1 - trimmed.x0;
     piece.height = trimmed.y1 - trimmed.y0;
-    piece.scale1 = crop(full1, box, trimmed, 1);
-    piece.scale2 = crop(full2, box, trimmed, 2);
+    const int dx = trimmed.x0 - box.x0, dy = trimmed.y0 - box.y0;
+    piece.scale1 = cropRaster(full1, dx, dy, piece.width, piece.height);
+    piece.scale2 = cropRaster(full2, dx * 2, dy * 2, piece.width * 2, piece.height * 2);
     return piece;
 }
 

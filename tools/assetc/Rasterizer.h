@@ -26,6 +26,9 @@ struct DrawnPiece {
     Raster scale2;
 };
 
+// The `width` x `height` pixels of `r` from (x, y).
+Raster cropRaster(const Raster& r, int x, int y, int width, int height);
+
 // Draws a piece document (see PieceDocument.h) with librsvg. Throws std::runtime_error with
 // librsvg's message when it cannot.
 DrawnPiece drawPiece(const std::string& svg);

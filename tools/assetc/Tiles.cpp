@@ -5,17 +5,6 @@
 namespace assetc {
 namespace {
 
-Raster cropRaster(const Raster& r, int x, int y, int width, int height) {
-    Raster out;
-    out.width = width;
-    out.height = height;
-    out.rgba.resize(size_t(width) * height * 4);
-    for (int row = 0; row < height; ++row)
-        std::copy_n(&r.rgba[(size_t(y + row) * r.width + x) * 4], size_t(width) * 4,
-                    &out.rgba[size_t(row) * width * 4]);
-    return out;
-}
-
 bool isClear(const Raster& r) {
     for (size_t i = 3; i < r.rgba.size(); i += 4)
         if (r.rgba[i] != 0) return false;
