@@ -29,11 +29,13 @@ class MenuTest : public GameTest {
             if (entry["group"] == "effect") out.emplace_back(entry["id"], entry["frame"]);
         return out;
     }
-    bool effectPlayed(int id) const {
+    int timesPlayed(int id) const {
+        int count = 0;
         for (const auto& [played, frame] : effects())
-            if (played == id) return true;
-        return false;
+            count += played == id;
+        return count;
     }
+    bool effectPlayed(int id) const { return timesPlayed(id) > 0; }
 
     // The screens on the shell's display list now.
     int screensUp() {

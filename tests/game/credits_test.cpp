@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "game/audio/KVSoundController.h"
+#include "game/menus/KVCreditScreen.h"
 #include "game/shell/BuildSettings.h"
 
 using kv::Kivaro;
@@ -69,6 +70,15 @@ TEST_F(CreditsTest, TheBackKeyLeadsBackToTheWelcomeScreen) {
         EXPECT_FALSE(infoScreenUp(screen));
         EXPECT_EQ(screensUp(), 1);
     }
+}
+
+TEST_F(CreditsTest, InitAttachesTheClickHandlerOnlyOnce) {
+    run("tap btnCredits\nwait 1\n");
+    shell().creditScreen()->init();
+    clearLog();
+    run("tap btnClose\nwait 1\n");
+    EXPECT_EQ(timesPlayed(KVSoundController::SOUND_CLICK), 1);
+    EXPECT_EQ(Kivaro::GAME_STATE, "menu");
 }
 
 TEST_F(CreditsTest, LogosOpenTheirPagesInANewWindowAndTheCreditsStay) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/audio/KVSoundController.h"
+#include "game/menus/KVWelcome.h"
 #include "game/shell/BuildSettings.h"
 
 using kv::Kivaro;
@@ -101,6 +102,17 @@ TEST_F(WelcomeTest, LaterVisitsOpenAtRestAndTakeClicksAtOnce) {
     visitCreditsAndComeBack();
     run("tap btnPlay\n");
     EXPECT_EQ(Kivaro::GAME_STATE, "selection");
+}
+
+TEST_F(WelcomeTest, InitAttachesItsHandlersOnlyOnce) {
+    waitForTitle();
+    visitCreditsAndComeBack();
+    shell().welcome()->init();
+    clearLog();
+    run("tap btnSetting\nwait 12\ntap 100 300\nwait 12\ntap btnCredits\n");
+    EXPECT_EQ(timesPlayed(KVSoundController::SOUND_ICONAPPEAR), 2);
+    EXPECT_EQ(timesPlayed(KVSoundController::SOUND_CLICK), 1);
+    EXPECT_EQ(Kivaro::GAME_STATE, "credits");
 }
 
 TEST_F(WelcomeTest, ThePanelOpensClosesAndKeepsItsControlsOpen) {
