@@ -1,8 +1,11 @@
 #include "PoliceLibrary.h"
 
+#include <sstream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+
+#include "runtime/display/Image.h"
 
 namespace policeart {
 
@@ -53,6 +56,27 @@ bool isButton(const rt::DisplayObject* object) {
 
 rt::Rect boundsIn(const rt::DisplayObject& object, const rt::DisplayObject& space) {
     return object.getBounds(&space);
+}
+
+std::string lookOf(const rt::DisplayObjectContainer& object) {
+    std::ostringstream look;
+    for (rt::DisplayObject* part : descendants(object)) {
+        auto* image = dynamic_cast<rt::Image*>(part);
+        if (!image || !image->region()) continue;
+        const rt::TextureRegion& region = *image->region();
+        rt::Rect at = boundsIn(*image, object);
+        look << region.page.get() << ' ' << region.u0 << ' ' << region.v0 << ' ' << region.u1 << ' '
+             << region.v1 << " at " << at.x << ' ' << at.y << ' ' << at.width << ' ' << at.height
+             << '\n';
+    }
+    return look.str();
+}
+
+void expectAllDifferent(const std::vector<std::pair<std::string, std::string>>& looks) {
+    for (size_t i = 0; i < looks.size(); ++i)
+        for (size_t j = i + 1; j < looks.size(); ++j)
+            EXPECT_NE(looks[i].second, looks[j].second)
+                << looks[i].first << " and " << looks[j].first << " look the same";
 }
 
 bool encloses(const rt::Rect& outer, const rt::Rect& inner) {

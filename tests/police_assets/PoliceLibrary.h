@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/assets/AssetLibrary.h"
@@ -35,6 +36,13 @@ bool isButton(const rt::DisplayObject* object);
 
 // The bounds of `object` in the space of its ancestor `space`.
 rt::Rect boundsIn(const rt::DisplayObject& object, const rt::DisplayObject& space);
+
+// What `object` shows, as text: every atlas picture inside it and where it stands in the space
+// of `object`. Two objects that look the same give the same text.
+std::string lookOf(const rt::DisplayObjectContainer& object);
+
+// A failed expectation for every two of `looks` (name, lookOf) that look the same.
+void expectAllDifferent(const std::vector<std::pair<std::string, std::string>>& looks);
 
 // Whether `outer` holds all of `inner`.
 bool encloses(const rt::Rect& outer, const rt::Rect& inner);

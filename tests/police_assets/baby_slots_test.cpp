@@ -85,6 +85,16 @@ TEST_P(BabySlot, ItemFramesShowTheirItemAndBlankShowsNothing) {
         EXPECT_FALSE(slot->localBounds().empty()) << s.afterItems << " is empty";
 }
 
+// Random picks items by frame number: every frame shows an item of its own.
+TEST_P(BabySlot, NoTwoItemsLookTheSame) {
+    std::vector<std::pair<std::string, std::string>> looks;
+    for (int n = 1; n <= GetParam().items; ++n) {
+        slot->gotoAndStop(n);
+        looks.emplace_back(slot->currentFrameLabel(), lookOf(*slot));
+    }
+    expectAllDifferent(looks);
+}
+
 // The baby stands at (253.75, 435) on the dress-up screen; each item is drawn where its
 // pick effect shows.
 TEST_P(BabySlot, ItemsSitWhereTheirPickEffectShows) {

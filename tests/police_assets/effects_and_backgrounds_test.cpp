@@ -1,6 +1,8 @@
 // The pick effects, the finger sparkle, the camera flash, the dimming patch and the police
 // backgrounds.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,14 +35,17 @@ TEST(ApplyEffect, RestsEmptyOnFrameOneAndPlaysAroundItsOriginToFrame25) {
     }
 }
 
-TEST(MoveEffect, EveryFrameIsASparkleAroundTheFinger) {
+TEST(MoveEffect, EveryFrameIsADifferentSparkleAroundTheFinger) {
     auto sparkle = make("MoveEffect");
     ASSERT_TRUE(sparkle);
     ASSERT_GE(sparkle->totalFrames(), 2);
+    std::vector<std::pair<std::string, std::string>> looks;
     for (int frame = 1; frame <= sparkle->totalFrames(); ++frame) {
         sparkle->gotoAndStop(frame);
         EXPECT_TRUE(sparkle->localBounds().contains({0, 0})) << "frame " << frame;
+        looks.emplace_back("frame " + std::to_string(frame), lookOf(*sparkle));
     }
+    expectAllDifferent(looks);
 }
 
 // The flash is placed over the screen (at (4, 4.6) on the celebration screen); the patch and
@@ -66,13 +71,13 @@ TEST(ScreenPieces, CoverTheStageWherePlaced) {
     }
 }
 
-TEST(PoliceBG, HasOneLabelledFramePerPoliceBackground) {
+TEST(PoliceBG, ShowsADifferentBackgroundOnEachLabelledFrame) {
     auto bg = make("PoliceBG");
     ASSERT_TRUE(bg);
-    int first = bg->frameOfLabel("fr_bg1"), second = bg->frameOfLabel("fr_bg2");
-    EXPECT_GT(first, 0);
-    EXPECT_GT(second, 0);
-    EXPECT_NE(first, second);
+    ASSERT_TRUE(bg->gotoAndStop("fr_bg1"));
+    std::string first = lookOf(*bg);
+    ASSERT_TRUE(bg->gotoAndStop("fr_bg2"));
+    EXPECT_NE(lookOf(*bg), first);
 }
 
 }  // namespace

@@ -84,6 +84,19 @@ TEST_P(ItemStrip, EveryButtonIsWideEnoughSeenWholeAndTakesItsOwnTaps) {
     }
 }
 
+// Each key shows its own item in its own colours.
+TEST_P(ItemStrip, NoTwoButtonsLookTheSame) {
+    auto strip = make(GetParam().className);
+    ASSERT_TRUE(strip);
+    std::vector<std::pair<std::string, std::string>> looks;
+    for (const std::string& key : GetParam().keys) {
+        auto button = clipChild(*strip, key);
+        ASSERT_TRUE(button) << key;
+        looks.emplace_back(key, lookOf(*button));
+    }
+    expectAllDifferent(looks);
+}
+
 TEST_P(ItemStrip, IsLaidOutFromXZeroToTheRight) {
     auto strip = make(GetParam().className);
     ASSERT_TRUE(strip);
