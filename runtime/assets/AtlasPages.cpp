@@ -1,6 +1,8 @@
 #include "runtime/assets/AtlasPages.h"
 
+#include <algorithm>
 #include <atomic>
+#include <fstream>
 
 #include <stb/stb_image.h>
 
@@ -12,6 +14,18 @@ namespace {
 std::uint64_t nextPageVersion() {
     static std::atomic<std::uint64_t> version{1};
     return version++;
+}
+
+// Whether the file ends with a PNG's closing IEND chunk: a page cut short by an interrupted copy
+// has a good header and would only fail later, when a picture on it is first made.
+bool endsLikeAPng(const std::string& path) {
+    static const unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() < 12) return false;
+    in.seekg(-12, std::ios::end);
+    unsigned char tail[12] = {};
+    in.read(reinterpret_cast<char*>(tail), 12);
+    return in && std::equal(std::begin(tail), std::end(tail), std::begin(kEnd));
 }
 
 std::string sizeText(int w, int h) {
@@ -63,6 +77,10 @@ bool AtlasPages::check(std::string& error) const {
         int w = 0, h = 0, channels = 0;
         if (!stbi_info(pathOf(i).c_str(), &w, &h, &channels)) {
             error = pathOf(i) + ": missing or not a PNG";
+            return false;
+        }
+        if (!endsLikeAPng(pathOf(i))) {
+            error = pathOf(i) + ": is cut short";
             return false;
         }
         if (w != defs_[i].width || h != defs_[i].height) {

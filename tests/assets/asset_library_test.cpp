@@ -272,6 +272,12 @@ TEST(AssetLibrary, AMissingOrDamagedFileGivesAnErrorThatNamesIt) {
         {"atlas page not a PNG",
          [](const DamagedCopy& c) { c.overwrite("atlas@1x-0.png", "garbage"); }, 1,
          "atlas@1x-0.png"},
+        {"atlas page cut short",
+         [](const DamagedCopy& c) {
+             auto page = c.folder.path() / "atlas@1x-0.png";
+             fs::resize_file(page, fs::file_size(page) / 2);
+         },
+         1, "atlas@1x-0.png"},
         {"hit masks cut short", [](const DamagedCopy& c) { c.overwrite("hitmasks.bin", "xy"); }, 1,
          "hitmasks.bin"},
         {"no such scale", [](const DamagedCopy&) {}, 3, "manifest.json"},
