@@ -222,10 +222,12 @@ TEST(BrandLogo, LiesOnTheStageInBothPhotos) {
     }
 }
 
-// The backdrop of the item panel rests at y 681.6 and must hide the screen below it.
-TEST(KVPoliceProffession, ItemBackdropCoversTheBottomOfTheScreenAtRest) {
+// The backdrop of the item panel waits below the screen; it rises to y 681.6 with an item
+// strip and must then hide the screen below it.
+TEST(KVPoliceProffession, ItemBackdropWaitsOutOfViewAndCoversTheBottomOfTheScreenAtRest) {
     auto [level, backdrop] = partOf("KVPoliceProffession", "subContainer");
     ASSERT_TRUE(backdrop);
+    EXPECT_GE(boundsIn(*backdrop, *level).y, 800);
     rt::Rect r = backdrop->localBounds();
     EXPECT_LE(r.x, 0);
     EXPECT_GE(r.right(), 480);
