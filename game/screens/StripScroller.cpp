@@ -39,6 +39,7 @@ void StripScroller::press(float stageX, float stageY) {
     const Sample start{holderPosition(), nowMs()};
     newer_ = older_ = start;
     pointerOffset_ = pointerAlongAxis(stageX, stageY) - start.position;
+    overlap_ = overlap();
     // A second press without a release in between takes hold again; it never listens twice.
     detachFromStage();
     if (rt::Stage* stage = rt::env().stage) {
@@ -54,7 +55,7 @@ void StripScroller::cancel() {
 
 void StripScroller::onStageMove(rt::Event& event) {
     const float upper = boundsStart_;
-    const float lower = boundsStart_ - overlap();
+    const float lower = boundsStart_ - overlap_;
     const float raw = pointerAlongAxis(event.stageX, event.stageY) - pointerOffset_;
     // Past an end the strip stays halfway between the finger's place and that end.
     if (raw > upper) {
@@ -81,6 +82,7 @@ void StripScroller::onStageRelease(rt::Event&) {
     // then just settles where it is (or back on the end it was pulled past).
     const double velocity =
         elapsedSeconds > 0 ? (holderPosition() - older_.position) / elapsedSeconds : 0;
+    // Measured again: the strip may have grown while it was held (a board pulsing at its end).
     const rt::ThrowVars vars{.velocity = velocity,
                              .min = boundsStart_ - overlap(),
                              .max = boundsStart_,

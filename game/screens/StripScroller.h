@@ -63,7 +63,8 @@ class StripScroller : public std::enable_shared_from_this<StripScroller> {
     ScrollAxis axis_;
     float boundsStart_;
     float boundsLength_;
-    float pointerOffset_ = 0;
+    float pointerOffset_ = 0;  // the finger's place on the holder when it went down
+    float overlap_ = 0;        // how far the holder can scroll, taken at the press
     Sample newer_;
     Sample older_;
 };

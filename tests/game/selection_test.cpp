@@ -1,14 +1,15 @@
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
 #include "game/screens/KVSelectionScreen.h"
+#include "game/screens/StripScroller.h"
 #include "runtime/automation/ObjectPath.h"
 #include "runtime/color/AdjustColor.h"
 #include "runtime/core/Random.h"
+#include "runtime/display/Shape.h"
 
 using kv::Kivaro;
 using kv::KVSelectionScreen;
@@ -339,4 +340,34 @@ TEST_F(SelectionBoardTest, InputInAnyOrderAtAnyTimeNeverBreaksTheBoard) {
     ASSERT_EQ(Kivaro::GAME_STATE, "selection");
     EXPECT_LE(holder()->y, 0);
     EXPECT_GE(holder()->y, -scrollRange());
+}
+
+// The same scroller across, as the level's item panels use it: a panel 1,200 wide in a window
+// 480 wide.
+TEST_F(GameTest, TheStripScrollerDragsAndThrowsAcrossJustAsItDoesUpAndDown) {
+    frames(1);
+    auto panel = std::make_shared<rt::Sprite>();
+    auto strip = std::make_shared<rt::Shape>();
+    strip->graphics.beginFill(0x3366cc);
+    strip->graphics.drawRect(0, 0, 1200, 100);
+    strip->graphics.endFill();
+    panel->addChild(strip);
+    panel->y = 650;
+    host->stage().addChild(panel);
+    auto scroller = std::make_shared<kv::StripScroller>(panel, kv::ScrollAxis::X, 0, 480);
+    std::weak_ptr<kv::StripScroller> weak = scroller;
+    panel->addEventListener(rt::EventType::MouseDown, scroller, [weak](rt::Event& e) {
+        if (auto s = weak.lock()) s->press(e.stageX, e.stageY);
+    });
+
+    run("press 300 700\nwait 1\nmove 250 700\nwait 1\nmove 200 700\n");
+    EXPECT_FLOAT_EQ(panel->x, -100);
+    EXPECT_FLOAT_EQ(panel->y, 650);
+    run("wait 1\nmove 500 700\n");
+    EXPECT_FLOAT_EQ(panel->x, 100) << "half the pull past the left end";
+    run("wait 5\nrelease 500 700\nwait 60\n");
+    EXPECT_FLOAT_EQ(panel->x, 0);
+
+    run("press 400 700\nwait 1\nmove 250 700\nwait 1\nmove 100 700\nrelease 100 700\nwait 300\n");
+    EXPECT_FLOAT_EQ(panel->x, -720) << "a hard flick ends on the right end";
 }
