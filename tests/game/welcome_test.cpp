@@ -4,6 +4,7 @@
 
 #include "game/audio/KVSoundController.h"
 #include "game/menus/KVWelcome.h"
+#include "game/menus/WelcomeTitle.h"
 #include "game/shell/BuildSettings.h"
 
 using kv::Kivaro;
@@ -196,6 +197,19 @@ TEST_F(WelcomeTest, MoreGamesOpensThePortalsPageAndRatingTheStorePage) {
     EXPECT_EQ(opened[1].url, moreGames);
     EXPECT_EQ(opened[2].url, rating);
     EXPECT_EQ(Kivaro::GAME_STATE, "menu");
+}
+
+// Art that lacks a piece of the title must not leave the welcome screen deaf to clicks: the
+// missing piece's step still takes its time and the steps after it follow.
+TEST_F(WelcomeTest, TheTitleEndsOnTimeEvenWithoutItsPieces) {
+    frames(1);
+    auto bare = std::make_shared<rt::Sprite>();
+    bool complete = false;
+    kv::playTitleEntrance(bare, [&complete] { complete = true; });
+    frames((5 + 7 + 8 + 7) * 3 - 3);
+    EXPECT_FALSE(complete);
+    frames(6);
+    EXPECT_TRUE(complete);
 }
 
 class RatingUnderPortal : public MenuTest, public ::testing::WithParamInterface<const char*> {
