@@ -13,9 +13,9 @@ KVCreditScreen::KVCreditScreen(std::shared_ptr<const rt::Timeline> timeline)
     // the credits stay where they are.
     for (const char* logo : {"ourURL", "zlmURL", "nlwURL"}) {
         if (auto clip = getChildByName(logo))
-            clip->addEventListener(rt::EventType::Click, [name = std::string(logo)](rt::Event&) {
-                openCreditLogo(name);
-            });
+            clip->addEventListener(
+                rt::EventType::Click,
+                [logoName = std::string(logo)](rt::Event&) { openCreditLogo(logoName); });
     }
 }
 

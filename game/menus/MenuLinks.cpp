@@ -26,7 +26,7 @@ void openRatingPage() {
 }
 
 void openCreditLogo(const std::string& logo) {
-    const auto& credits = buildSettings().value("credits", nlohmann::json::object());
+    const nlohmann::json credits = buildSettings().value("credits", nlohmann::json::object());
     openFixedPage(credits.value(logo, nlohmann::json()), true);
 }
 
