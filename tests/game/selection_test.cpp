@@ -167,6 +167,27 @@ TEST_F(SelectionBoardTest, AReleaseOverABoardStartsItsLevelWithItsOwnSound) {
     }
 }
 
+TEST_F(SelectionBoardTest, AReleaseOverAnythingButAVisibleBoardPicksNothing) {
+    openBoard(false);
+    // The police board half hidden behind the header, above the window.
+    holder()->y = -150;
+    rt::Rect police = find("police")->getBounds(nullptr);
+    rt::Rect farmer = find("farmer")->getBounds(nullptr);
+    ASSERT_LT(police.y, 112);
+    struct Case {
+        const char* where;
+        rt::Point at;
+    };
+    for (const Case c :
+         {Case{"the gap between two boards", {240, (police.y + police.height + farmer.y) / 2}},
+          Case{"beside the boards", {kBesideTheBoards, 400}},
+          Case{"the header, over the hidden part of a board", {240, 80}}}) {
+        SCOPED_TRACE(c.where);
+        run("tap " + at(c.at.x, c.at.y) + "\n");
+        EXPECT_EQ(Kivaro::GAME_STATE, "selection");
+    }
+}
+
 TEST_F(SelectionBoardTest, ThePoliceBoardAfterAFinishedLookOpensTheCelebration) {
     Kivaro::POLICE_PLAYED = true;
     openBoard(false);
