@@ -12,7 +12,6 @@ parts' colours by its hue, as the game does.
 A drawing that is missing is shown as a dashed circle with the item's number, and named.
 """
 
-import math
 import sys
 from dataclasses import dataclass
 
@@ -29,7 +28,6 @@ HAIR_VIEW = (70, 80, 280, 280)   # a hair style on the head, in stage units
 VARIANT_HUES = (("_1", 180), ("_2", 70), ("_3", -116))
 ITEM_ART_BOX = 76
 OPTION_ART_BOX = 80
-MAX_PICTURE_WIDTH = 600
 
 
 @dataclass(frozen=True)
@@ -159,26 +157,7 @@ def category_strip(missing):
         face = tile(category.colour, OPTION_SIZE) + key_picture(first, OPTION_ART_BOX, missing)
         at = (places.FIRST_TILE_X + (n - 1) * places.OPTION_STEP, places.OPTION_Y)
         options.append(named(f"opt{n}", frame(face, category.label), at=at, kind="clip"))
-    return document((0, 0, width, band_h), band_pieces(band, width, band_h + 40) +
-                    "\n".join(options))
-
-
-def band_pieces(band, width, height):
-    """The band cut into named pieces narrow enough for an atlas page (a picture may be at
-    most about 1000 units wide), side by side."""
-    count = math.ceil((width + 4) / MAX_PICTURE_WIDTH)
-    step = math.ceil(width / count)
-    pieces = []
-    for i in range(count):
-        clip_id = f"band-cut{i + 1}"
-        left = -4 if i == 0 else i * step
-        right = width + 4 if i == count - 1 else (i + 1) * step
-        pieces.append(named(
-            f"band{i + 1}",
-            f'<clipPath id="{clip_id}"><rect x="{fmt(left)}" y="-4" width="{fmt(right - left)}" '
-            f'height="{fmt(height)}"/></clipPath>'
-            + group(band, attrs=f'clip-path="url(#{clip_id})"')))
-    return "".join(pieces)
+    return document((0, 0, width, band_h), band + "\n".join(options))
 
 
 def classes(missing=None):
