@@ -1,5 +1,8 @@
 #include "game/screens/KVSelectionScreen.h"
 
+#include <array>
+#include <string_view>
+
 #include "game/audio/KVSoundController.h"
 #include "game/screens/ProfessionBoards.h"
 #include "game/screens/StripScroller.h"
@@ -16,6 +19,21 @@ namespace {
 // The strip scrolls inside the top 800 units of the screen: its top may come down to 0.
 constexpr float kScrollTop = 0;
 constexpr float kScrollHeight = 800;
+
+// The boards shown in greyscale: all but the police board.
+constexpr std::array<std::string_view, 12> kGreyBoards{
+    "teacher",  "farmer", "chef",    "painter",  "doctor",    "lawer",
+    "mechanic", "pilot",  "dentist", "musician", "astronaut", "fireFighter"};
+
+// Where the strip holder sits across, and how far above its place the first visit starts
+// its slide.
+constexpr float kHolderX = 17;
+constexpr float kAutoPanStartY = -500;
+constexpr double kAutoPanSeconds = 2;
+// A finger resting this many frames on a board makes it pulse.
+constexpr int kHoldFrames = 10;
+constexpr float kPulseScale = 1.25f;
+constexpr double kPulseHalfSeconds = 0.5;
 
 void playSound(int id) {
     if (Kivaro::soundController) Kivaro::soundController->playSound(id);

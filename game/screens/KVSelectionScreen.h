@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "game/shell/Screen.h"
@@ -27,21 +25,6 @@ class KVSelectionScreen : public Screen {
     void init() override;
     // Detaches every handler of the board and lets go of a drag in progress.
     void remove() override;
-
-    // The boards shown in greyscale: all but the police board.
-    static constexpr std::array<std::string_view, 12> kGreyBoards{
-        "teacher",  "farmer", "chef",    "painter",  "doctor",    "lawer",
-        "mechanic", "pilot",  "dentist", "musician", "astronaut", "fireFighter"};
-
-    // Where the strip holder sits across, and how far above its place the first visit starts
-    // its slide.
-    static constexpr float kHolderX = 17;
-    static constexpr float kAutoPanStartY = -500;
-    static constexpr double kAutoPanSeconds = 2;
-    // A finger resting this many frames on a board makes it pulse.
-    static constexpr int kHoldFrames = 10;
-    static constexpr float kPulseScale = 1.25f;
-    static constexpr double kPulseHalfSeconds = 0.5;
 
   private:
     void buildStrip();
