@@ -39,6 +39,18 @@ void takeOff(Kivaro& shell, std::shared_ptr<T>& screen, bool runRemove) {
 
 }  // namespace
 
+// The credits and the instructions replace the welcome screen at once; the music goes on.
+template <class T>
+void Kivaro::showFromWelcome(const char* state, std::shared_ptr<T>& screen,
+                             const char* libraryClass) {
+    GAME_STATE = state;
+    takeOff(*this, welcome_, true);
+    if (screen) return;
+    screen = createClip<T>(libraryClass);
+    screen->init();
+    addChild(screen);
+}
+
 Kivaro* asShell(rt::DisplayObject* object) {
     return dynamic_cast<Kivaro*>(object);
 }
@@ -167,13 +179,7 @@ void Kivaro::startLevel() {
 }
 
 void Kivaro::createCreditScreen() {
-    GAME_STATE = "credits";
-    takeOff(*this, welcome_, true);
-    if (!creditScreen_) {
-        creditScreen_ = createClip<KVCreditScreen>("KVCreditScreen");
-        creditScreen_->init();
-        addChild(creditScreen_);
-    }
+    showFromWelcome("credits", creditScreen_, "KVCreditScreen");
 }
 
 void Kivaro::removeCreditScreen() {
@@ -182,13 +188,7 @@ void Kivaro::removeCreditScreen() {
 }
 
 void Kivaro::createInstructionScreen() {
-    GAME_STATE = "inst";
-    takeOff(*this, welcome_, true);
-    if (!instructionScreen_) {
-        instructionScreen_ = createClip<KVInstructions>("KVInstructions");
-        instructionScreen_->init();
-        addChild(instructionScreen_);
-    }
+    showFromWelcome("inst", instructionScreen_, "KVInstructions");
 }
 
 void Kivaro::removeInstructionScreen() {

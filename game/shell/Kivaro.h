@@ -101,6 +101,8 @@ class Kivaro : public rt::MovieClip {
     void onDeactivate(rt::Event& event);
     void clearGraphics();
     void clearGraphics1();
+    template <class T>
+    void showFromWelcome(const char* state, std::shared_ptr<T>& screen, const char* libraryClass);
     void restoreVolumes();
     // Draws what the shell shows now into bmpData2, the old-screen picture of a transition.
     void captureOldScreen();
