@@ -26,16 +26,16 @@ void blit(Raster& page, const Raster& picture, int x, int y) {
 
 }  // namespace
 
-AtlasLayout packAtlas(const std::vector<const Raster*>& pictures) {
+AtlasLayout packAtlas(const std::vector<PixelSize>& pictures) {
     AtlasLayout atlas;
     atlas.spots.resize(pictures.size());
     std::vector<int> waiting;
     for (size_t i = 0; i < pictures.size(); ++i) {
-        if (pictures[i]->width + 2 * kPadding > kMaxPageSize ||
-            pictures[i]->height + 2 * kPadding > kMaxPageSize)
+        if (pictures[i].width + 2 * kPadding > kMaxPageSize ||
+            pictures[i].height + 2 * kPadding > kMaxPageSize)
             throw std::runtime_error(
-                "picture " + std::to_string(i) + " is " + std::to_string(pictures[i]->width) +
-                " x " + std::to_string(pictures[i]->height) + " pixels, too large for a " +
+                "picture " + std::to_string(i) + " is " + std::to_string(pictures[i].width) +
+                " x " + std::to_string(pictures[i].height) + " pixels, too large for a " +
                 std::to_string(kMaxPageSize) + " pixel atlas page");
         waiting.push_back(static_cast<int>(i));
     }
@@ -43,13 +43,13 @@ AtlasLayout packAtlas(const std::vector<const Raster*>& pictures) {
     while (!waiting.empty()) {
         std::vector<stbrp_rect> rects;
         for (int index : waiting)
-            rects.push_back({index, pictures[index]->width + 2 * kPadding,
-                             pictures[index]->height + 2 * kPadding, 0, 0, 0});
+            rects.push_back({index, pictures[index].width + 2 * kPadding,
+                             pictures[index].height + 2 * kPadding, 0, 0, 0});
         stbrp_context context;
         stbrp_init_target(&context, kMaxPageSize, kMaxPageSize, nodes.data(), kMaxPageSize);
         stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
 
-        PageSize page;
+        PixelSize page;
         const int pageIndex = static_cast<int>(atlas.pages.size());
         std::vector<int> left;
         for (const auto& r : rects) {
@@ -69,14 +69,15 @@ AtlasLayout packAtlas(const std::vector<const Raster*>& pictures) {
     return atlas;
 }
 
-Raster drawPage(const AtlasLayout& layout, int page, const std::vector<const Raster*>& pictures) {
+Raster drawPage(const AtlasLayout& layout, int page,
+                const std::function<Raster(size_t)>& pictureAt) {
     Raster out;
     out.width = layout.pages[page].width;
     out.height = layout.pages[page].height;
     out.rgba.assign(size_t(out.width) * out.height * 4, 0);
-    for (size_t i = 0; i < pictures.size(); ++i)
+    for (size_t i = 0; i < layout.spots.size(); ++i)
         if (layout.spots[i].page == page)
-            blit(out, *pictures[i], layout.spots[i].x, layout.spots[i].y);
+            blit(out, pictureAt(i), layout.spots[i].x, layout.spots[i].y);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "tools/assetc/Rasterizer.h"
@@ -17,22 +18,24 @@ struct AtlasSpot {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-struct PageSize {
+struct PixelSize {
     int width = 0, height = 0;
 };
 
 // Where the pictures go; the pages are drawn one at a time with drawPage, so that a large
 // library never holds all its pages at once.
 struct AtlasLayout {
-    std::vector<PageSize> pages;   // each trimmed to the space used
+    std::vector<PixelSize> pages;  // each trimmed to the space used
     std::vector<AtlasSpot> spots;  // one per picture, in the order given
 };
 
 // Packs the pictures onto as few pages as it can. Throws std::runtime_error naming the index
 // of a picture too large for a page.
-AtlasLayout packAtlas(const std::vector<const Raster*>& pictures);
+AtlasLayout packAtlas(const std::vector<PixelSize>& pictures);
 
 // Page `page` of `layout`: straight RGBA with every picture on it, padded by its edge pixels.
-Raster drawPage(const AtlasLayout& layout, int page, const std::vector<const Raster*>& pictures);
+// `pictureAt(i)` gives the pixels of picture i; it is asked only for the pictures on the page.
+Raster drawPage(const AtlasLayout& layout, int page,
+                const std::function<Raster(size_t)>& pictureAt);
 
 }  // namespace assetc

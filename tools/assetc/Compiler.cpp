@@ -31,7 +31,11 @@ ClassResult readAndDraw(const AssetFile& file) {
         def = readClass(file.path.string(), file.shown, file.className, file.relative);
         for (const auto& piece : def.pieces) {
             try {
-                result.drawn.drawn.push_back(cutIntoTiles(drawPiece(piece.svg)));
+                auto tiles = cutIntoTiles(drawPiece(piece.svg));
+                auto svg = std::make_shared<const std::string>(piece.svg);
+                for (auto& tile : tiles)
+                    tile.parkScale2(svg);
+                result.drawn.drawn.push_back(std::move(tiles));
             } catch (const std::runtime_error& e) {
                 throw AssetFailure(
                     {piece.where.file, piece.where.line, piece.where.element, e.what()});

@@ -23,22 +23,19 @@ constexpr const char* kManifestFile = "manifest.json";
 constexpr const char* kHitMaskFile = "hitmasks.bin";
 constexpr const char* kSoundFolder = "sounds";
 
+// Pieces with the same pixels at both scales share one image.
 struct ImageKey {
     const DrawnPiece* piece;
     bool operator==(const ImageKey& o) const {
         return piece->scale1.width == o.piece->scale1.width &&
                piece->scale1.height == o.piece->scale1.height &&
-               piece->scale1.rgba == o.piece->scale1.rgba &&
-               piece->scale2.rgba == o.piece->scale2.rgba;
+               piece->scale2Hash == o.piece->scale2Hash &&
+               piece->scale1.rgba == o.piece->scale1.rgba;
     }
 };
 struct ImageKeyHash {
     size_t operator()(const ImageKey& k) const {
-        auto bytes = [](const Raster& r) {
-            return std::string_view(reinterpret_cast<const char*>(r.rgba.data()), r.rgba.size());
-        };
-        return std::hash<std::string_view>()(bytes(k.piece->scale1)) ^
-               (std::hash<std::string_view>()(bytes(k.piece->scale2)) * 31);
+        return hashOf(k.piece->scale1) ^ (k.piece->scale2Hash * 31);
     }
 };
 
@@ -58,7 +55,6 @@ std::vector<DrawnPiece*> assignPictures(std::vector<DrawnClass>& results, Librar
                     images.push_back(&tile);
                 } else {
                     tile.scale1 = {};
-                    tile.scale2 = {};
                 }
                 pictures.push_back(static_cast<int>(layout.pictures.size()));
                 layout.pictures.push_back({tile.x, tile.y, tile.width, tile.height, it->second});
@@ -68,14 +64,14 @@ std::vector<DrawnPiece*> assignPictures(std::vector<DrawnClass>& results, Librar
     return images;
 }
 
-// Packs and writes the atlas pages of one scale, a page at a time on each thread, then lets go
-// of that scale's pixels.
+// Packs and writes the atlas pages of one scale, a page at a time on each thread. Scale-2
+// pictures are drawn again as their page is made.
 std::vector<PageInfo> writeAtlas(const std::vector<DrawnPiece*>& images, int scale, int jobs,
                                  const fs::path& out, LibraryLayout& layout) {
-    std::vector<const Raster*> rasters;
+    std::vector<PixelSize> sizes;
     for (const auto* image : images)
-        rasters.push_back(scale == 1 ? &image->scale1 : &image->scale2);
-    AtlasLayout atlas = packAtlas(rasters);
+        sizes.push_back({image->scale1.width * scale, image->scale1.height * scale});
+    AtlasLayout atlas = packAtlas(sizes);
     for (size_t i = 0; i < images.size(); ++i)
         (scale == 1 ? layout.images[i].at1 : layout.images[i].at2) = atlas.spots[i];
     std::vector<PageInfo> info;
@@ -83,14 +79,15 @@ std::vector<PageInfo> writeAtlas(const std::vector<DrawnPiece*>& images, int sca
         info.push_back(
             {"atlas@" + std::to_string(scale) + "x-" + std::to_string(info.size()) + ".png",
              page.width, page.height});
+    auto pictureAt = [&](size_t i) {
+        return scale == 1 ? images[i]->scale1 : redrawScale2(*images[i]);
+    };
     std::atomic<bool> allWritten{true};
     parallelFor(info.size(), jobs, [&](size_t i) {
-        Raster page = drawPage(atlas, static_cast<int>(i), rasters);
+        Raster page = drawPage(atlas, static_cast<int>(i), pictureAt);
         if (!writePng((out / info[i].file).string(), page)) allWritten = false;
     });
     if (!allWritten) throw std::runtime_error("cannot write the atlas pages in " + out.string());
-    for (auto* image : images)
-        (scale == 1 ? image->scale1 : image->scale2) = {};
     return info;
 }
 

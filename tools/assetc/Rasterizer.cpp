@@ -29,9 +29,7 @@ struct ContextDestroy {
     throw std::runtime_error(message);
 }
 
-struct Box {
-    int x0, y0, x1, y1;  // half-open, stage units
-};
+using Box = UnitBox;
 
 bool isEmpty(const Box& b) {
     return b.x1 <= b.x0 || b.y1 <= b.y0;
@@ -107,12 +105,40 @@ Raster cropRaster(const Raster& r, int x, int y, int width, int height) {
     return out;
 }
 
-DrawnPiece drawPiece(const std::string& svg) {
+namespace {
+
+std::unique_ptr<RsvgHandle, GObjectUnref> loadHandle(const std::string& svg) {
     GError* error = nullptr;
     std::unique_ptr<RsvgHandle, GObjectUnref> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
     if (!handle) throwGError("librsvg cannot read it", error);
     rsvg_handle_set_dpi(handle.get(), 96);
+    return handle;
+}
+
+}  // namespace
+
+std::size_t hashOf(const Raster& r) {
+    return std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(r.rgba.data()), r.rgba.size()));
+}
+
+void DrawnPiece::parkScale2(std::shared_ptr<const std::string> svg) {
+    source = std::move(svg);
+    scale2Hash = hashOf(scale2);
+    scale2 = {};
+}
+
+Raster redrawScale2(const DrawnPiece& piece) {
+    auto handle = loadHandle(*piece.source);
+    const Box& from = piece.drawnFrom;
+    return cropRaster(draw(handle.get(), from, 2), (piece.x - from.x0) * 2, (piece.y - from.y0) * 2,
+                      piece.width * 2, piece.height * 2);
+}
+
+DrawnPiece drawPiece(const std::string& svg) {
+    auto handle = loadHandle(svg);
+    GError* error = nullptr;
     RsvgRectangle viewport{0, 0, kCanvasSize, kCanvasSize}, ink{}, logical{};
     if (!rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, &logical,
                                             &error))
@@ -137,6 +163,7 @@ DrawnPiece drawPiece(const std::string& svg) {
     piece.y = trimmed.y0;
     piece.width = trimmed.x1 - trimmed.x0;
     piece.height = trimmed.y1 - trimmed.y0;
+    piece.drawnFrom = box;
     const int dx = trimmed.x0 - box.x0, dy = trimmed.y0 - box.y0;
     piece.scale1 = cropRaster(full1, dx, dy, piece.width, piece.height);
     piece.scale2 = cropRaster(full2, dx * 2, dy * 2, piece.width * 2, piece.height * 2);

@@ -23,6 +23,7 @@ std::vector<DrawnPiece> cutIntoTiles(DrawnPiece piece, int maxUnits) {
             tile.y = piece.y + ty;
             tile.width = std::min(maxUnits, piece.width - tx);
             tile.height = std::min(maxUnits, piece.height - ty);
+            tile.drawnFrom = piece.drawnFrom;
             tile.scale1 = cropRaster(piece.scale1, tx, ty, tile.width, tile.height);
             if (isClear(tile.scale1)) continue;
             tile.scale2 = cropRaster(piece.scale2, tx * 2, ty * 2, tile.width * 2, tile.height * 2);
