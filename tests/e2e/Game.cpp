@@ -1,0 +1,35 @@
+#include "e2e/Game.h"
+
+#include <chrono>
+
+extern char** environ;
+
+namespace e2e {
+
+Environment gameEnvironment() {
+    Environment environment{{"ASAN_OPTIONS", "detect_leaks=0"}};
+    for (char** entry = environ; *entry; ++entry) {
+        std::string text = *entry;
+        if (text.rfind("KIVARO_", 0) == 0) environment[text.substr(0, text.find('='))] = "";
+    }
+    return environment;
+}
+
+Outcome runHeadless(const TempFolder& folder, const std::vector<std::string>& flags) {
+    std::vector<std::string> argv{KV_E2E_PROGRAM, "--headless", "--no-audio", "--assets",
+                                  KV_E2E_ASSETS_DIR};
+    argv.insert(argv.end(), flags.begin(), flags.end());
+    Environment environment = gameEnvironment();
+    environment["DISPLAY"] = "";
+    environment["WAYLAND_DISPLAY"] = "";
+    return run(argv, environment, folder.path("errors.txt"), std::chrono::minutes(2));
+}
+
+void expectCleanEnd(const Outcome& outcome) {
+    EXPECT_FALSE(outcome.timedOut) << "still running at the deadline";
+    EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+    EXPECT_EQ(outcome.errors.find("Sanitizer"), std::string::npos) << outcome.errors;
+    EXPECT_EQ(outcome.errors.find("runtime error"), std::string::npos) << outcome.errors;
+}
+
+}  // namespace e2e

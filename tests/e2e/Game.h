@@ -1,0 +1,25 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/Process.h"
+#include "e2e/TempFolder.h"
+
+namespace e2e {
+
+// The environment the game starts with: none of its own variables from outside, and no leak
+// checker in sanitizer builds (the GL and font libraries keep memory to the end of a run).
+Environment gameEnvironment();
+
+// Runs the game headless on the compiled art and sounds, without a sound device or a display,
+// with `flags` added (an --assets among them takes the place of the compiled ones); its standard
+// error goes to a file in `folder`.
+Outcome runHeadless(const TempFolder& folder, const std::vector<std::string>& flags);
+
+// Checks that the program ended by itself, without a signal, a sanitizer report or a hang.
+void expectCleanEnd(const Outcome& outcome);
+
+}  // namespace e2e

@@ -1,0 +1,230 @@
+// The game's program run headless, as a tester or a replay would run it (docs/automation.md).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "e2e/Game.h"
+#include "e2e/Picture.h"
+
+namespace e2e {
+namespace {
+
+nlohmann::json readJson(const std::string& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+std::string readText(const std::string& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string gameState(const nlohmann::json& dump) {
+    return dump.at("state").at("Kivaro").at("GAME_STATE").get<std::string>();
+}
+
+// The welcome screen's title has played by frame 100 and its buttons take taps.
+TEST(HeadlessRun, ScriptTapsByNameAndWritesDumpAndScreenshot) {
+    TempFolder folder;
+    std::string script = folder.write("play.txt",
+                                      "# to the credits\n"
+                                      "wait 100\n"
+                                      "tap btnCredits\n"
+                                      "wait 5 frames\n"
+                                      "dump " +
+                                          folder.path("dump.json") +
+                                          "\n"
+                                          "screenshot " +
+                                          folder.path("screen.png") + "\n");
+    Outcome outcome = runHeadless(folder, {"--script", script});
+    expectCleanEnd(outcome);
+    EXPECT_EQ(outcome.code, 0) << outcome.errors;
+
+    nlohmann::json dump = readJson(folder.path("dump.json"));
+    ASSERT_TRUE(dump.is_object()) << readText(folder.path("dump.json"));
+    EXPECT_EQ(dump.at("frame"), 106);  // the tap takes one frame
+    EXPECT_NEAR(dump.at("timeMs").get<double>(), 106 * 1000.0 / 30, 0.01);
+    EXPECT_EQ(dump.at("stage").at("type"), "Stage");
+    EXPECT_FALSE(dump.at("stage").at("children").empty());
+    EXPECT_EQ(gameState(dump), "credits");
+    ASSERT_TRUE(dump.at("log").is_array());
+    EXPECT_TRUE(std::any_of(dump["log"].begin(), dump["log"].end(), [](const nlohmann::json& e) {
+        return e.value("kind", "") == "sound";
+    })) << "the welcome music is in the log";
+
+    Picture screen = readPng(folder.path("screen.png"));
+    EXPECT_EQ(screen.width, 480);
+    EXPECT_EQ(screen.height, 800);
+    EXPECT_GT(colourCount(screen), 16u) << "the credits screen is drawn";
+}
+
+// Each bad line comes after a comment and a blank line, so it is line 4 of its script.
+TEST(HeadlessRun, UnparsableLineStopsBeforeAnythingRuns) {
+    const struct {
+        std::string line;
+        std::string expected;
+    } cases[] = {
+        {"wait five", "line 4: expected a whole number of frames or milliseconds after 'wait'"},
+        {"wait 3 hours", "line 4: expected 'wait N', 'wait N frames' or 'wait N ms'"},
+        {"wait -1", "line 4: expected a whole number"},
+        {"tap 12", "line 4: expected 'tap X Y' with two numbers, or 'tap NAME'"},
+        {"press 1 2 3", "line 4: expected 'press X Y'"},
+        {"back twice", "line 4: expected nothing after 'back'"},
+        {"screenshot", "line 4: expected 'screenshot FILE'"},
+        {"jump 3 4", "line 4: expected a command (press, move"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempFolder folder;
+        std::string script = folder.write("bad.txt", "wait 1\n# then\n\n" + c.line + "\n");
+        Outcome outcome =
+            runHeadless(folder, {"--script", script, "--dump", folder.path("d.json")});
+        expectCleanEnd(outcome);
+        EXPECT_EQ(outcome.code, 2);
+        EXPECT_NE(outcome.errors.find(c.expected), std::string::npos) << outcome.errors;
+        EXPECT_FALSE(folder.holds("d.json")) << "the game was never started";
+    }
+}
+
+TEST(HeadlessRun, MissingNameStopsTheRunAtItsLine) {
+    const struct {
+        std::string path;
+        std::string expected;
+    } cases[] = {
+        {"btnNowhere",
+         "line 3: no object named 'btnNowhere' on the display list (searched under stage)"},
+        {"btnSetting/btnPlay",
+         "line 3: no object named 'btnPlay' on the display list (searched under stage/btnSetting)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        TempFolder folder;
+        std::string script =
+            folder.write("s.txt", "wait 100\ndump " + folder.path("before.json") + "\ntap " +
+                                      c.path + "\ndump " + folder.path("after.json") + "\n");
+        Outcome outcome = runHeadless(folder, {"--script", script});
+        expectCleanEnd(outcome);
+        EXPECT_EQ(outcome.code, 2);
+        EXPECT_NE(outcome.errors.find(c.expected), std::string::npos) << outcome.errors;
+        EXPECT_TRUE(folder.holds("before.json"));
+        EXPECT_FALSE(folder.holds("after.json"));
+    }
+}
+
+TEST(HeadlessRun, BadFlagsStopBeforeTheGameStarts) {
+    const struct {
+        std::vector<std::string> flags;
+        std::string expected;
+    } cases[] = {
+        {{"--bogus"}, "unknown flag '--bogus'"},
+        {{"--frames", "many"}, "the flag --frames needs a proper value"},
+        {{"--frames", "-3"}, "the flag --frames needs a proper value"},
+        {{"--frame-rate", "0"}, "the flag --frame-rate needs a proper value"},
+        {{"--seed"}, "the flag --seed needs a proper value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags.front());
+        TempFolder folder;
+        std::vector<std::string> flags = c.flags;
+        flags.insert(flags.begin(), {"--dump", folder.path("d.json")});
+        Outcome outcome = runHeadless(folder, flags);
+        expectCleanEnd(outcome);
+        EXPECT_EQ(outcome.code, 2);
+        EXPECT_NE(outcome.errors.find(c.expected), std::string::npos) << outcome.errors;
+        EXPECT_FALSE(folder.holds("d.json"));
+    }
+}
+
+TEST(HeadlessRun, BrokenAssetsEndTheRunWithAMessage) {
+    const std::string compiled = KV_E2E_ASSETS_DIR;
+    const struct {
+        std::string what;
+        std::string manifest;  // none when empty
+        std::string expected;
+    } cases[] = {
+        {"an empty folder", "", "manifest.json: missing or cannot be read"},
+        {"a manifest cut short", "{\"atlas\": {", "manifest.json"},
+        {"a manifest without its fields", "{}", "manifest.json"},
+        {"a manifest without its pictures", readText(compiled + "/manifest.json"),
+         "atlas@1x-0.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        TempFolder assets;
+        if (!c.manifest.empty()) assets.write("manifest.json", c.manifest);
+        Outcome outcome = runHeadless(folder, {"--assets", assets.folder(), "--frames", "5"});
+        expectCleanEnd(outcome);
+        EXPECT_NE(outcome.code, 0);
+        EXPECT_NE(outcome.errors.find(c.expected), std::string::npos) << outcome.errors;
+    }
+}
+
+// Back on the welcome screen closes the app: the run ends there, the lines after it never run,
+// and the dump of the end shows the welcome screen's state.
+TEST(HeadlessRun, BackOnTheWelcomeScreenEndsTheRun) {
+    TempFolder folder;
+    std::string script =
+        folder.write("back.txt", "wait 10\nback\nwait 50\ndump " + folder.path("late.json") + "\n");
+    Outcome outcome = runHeadless(folder, {"--script", script, "--dump", folder.path("end.json")});
+    expectCleanEnd(outcome);
+    EXPECT_EQ(outcome.code, 0) << outcome.errors;
+    nlohmann::json dump = readJson(folder.path("end.json"));
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump.at("frame"), 10);
+    EXPECT_EQ(gameState(dump), "menu");
+    EXPECT_FALSE(folder.holds("late.json"));
+}
+
+// Play on the welcome screen starts one of the in-game tracks at random.
+TEST(HeadlessRun, SeedMakesRunsRepeatable) {
+    TempFolder folder;
+    std::string script = folder.write("play.txt", "wait 100\ntap btnPlay\nwait 30\n");
+    auto dumpWithSeed = [&](int seed, const std::string& name) {
+        Outcome outcome = runHeadless(folder, {"--script", script, "--seed", std::to_string(seed),
+                                               "--dump", folder.path(name)});
+        expectCleanEnd(outcome);
+        EXPECT_EQ(outcome.code, 0) << outcome.errors;
+        return readText(folder.path(name));
+    };
+    std::string first = dumpWithSeed(7, "a.json");
+    EXPECT_EQ(gameState(nlohmann::json::parse(first)), "selection");
+    EXPECT_EQ(dumpWithSeed(7, "b.json"), first);
+
+    // The seed is really used: across a handful of seeds the track changes.
+    std::set<std::string> dumps{first};
+    for (int seed = 1; seed <= 5; ++seed)
+        dumps.insert(dumpWithSeed(seed, "c.json"));
+    EXPECT_GT(dumps.size(), 1u);
+}
+
+TEST(HeadlessRun, FramesWithoutAScriptRunThatManyFrames) {
+    const struct {
+        std::vector<std::string> flags;
+        int frame;
+        double timeMs;
+    } cases[] = {
+        {{"--frames", "7"}, 7, 7 * 1000.0 / 30},
+        {{"--frames", "0"}, 0, 0},
+        {{"--frames", "7", "--frame-rate", "10"}, 7, 700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.flags));
+        TempFolder folder;
+        std::vector<std::string> flags = c.flags;
+        flags.insert(flags.end(), {"--dump", folder.path("d.json")});
+        Outcome outcome = runHeadless(folder, flags);
+        expectCleanEnd(outcome);
+        EXPECT_EQ(outcome.code, 0) << outcome.errors;
+        nlohmann::json dump = readJson(folder.path("d.json"));
+        ASSERT_TRUE(dump.is_object());
+        EXPECT_EQ(dump.at("frame"), c.frame);
+        EXPECT_NEAR(dump.at("timeMs").get<double>(), c.timeMs, 0.01);
+        EXPECT_EQ(gameState(dump), "menu");
+    }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,88 @@
+// The game's program in a real window, on a virtual X server of its own: it opens in portrait,
+// draws the welcome screen and ends as a desktop app should.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <thread>
+
+#include "e2e/Game.h"
+#include "e2e/VirtualScreen.h"
+#include "e2e/XScreen.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Asks `check` again and again until it answers or the time is up.
+template <class Check>
+auto waitFor(std::chrono::milliseconds deadline, Check check) -> decltype(check()) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    for (;;) {
+        auto answer = check();
+        if (answer || std::chrono::steady_clock::now() >= end) return answer;
+        std::this_thread::sleep_for(100ms);
+    }
+}
+
+class WindowRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (findOnPath("Xvfb").empty()) GTEST_SKIP() << "no Xvfb to open a window on";
+        // A screen a little larger than the stage, as on a small desktop.
+        screen = std::make_unique<VirtualScreen>(600, 1000, folder);
+        Environment environment = gameEnvironment();
+        environment["DISPLAY"] = screen->display();
+        environment["WAYLAND_DISPLAY"] = "";
+        game = std::make_unique<Process>(
+            std::vector<std::string>{KV_E2E_PROGRAM, "--no-audio", "--assets", KV_E2E_ASSETS_DIR},
+            environment, folder.path("errors.txt"));
+        x = std::make_unique<XScreen>(screen->display());
+    }
+
+    void TearDown() override {
+        // The game goes before the screen it is shown on.
+        x.reset();
+        game.reset();
+        screen.reset();
+    }
+
+    // Waits until the game's window shows the welcome screen: portrait, of the stage's shape,
+    // and drawn in many colours rather than cleared to one.
+    void expectWelcomeScreen() {
+        auto window = waitFor(60s, [&] { return x->findWindow("Kivaro"); });
+        if (!window) FAIL() << "no window opened: " << game->wait(0ms).errors;
+        EXPECT_NEAR(static_cast<double>(window->height) / window->width, 800.0 / 480.0, 0.02)
+            << window->width << " x " << window->height;
+        bool drawn = waitFor(60s, [&] { return colourCount(x->grab(*window)) > 64; });
+        EXPECT_TRUE(drawn) << "the window shows " << colourCount(x->grab(*window)) << " colours";
+        shown = *window;
+    }
+
+    TempFolder folder;
+    std::unique_ptr<VirtualScreen> screen;
+    std::unique_ptr<Process> game;
+    std::unique_ptr<XScreen> x;
+    ScreenWindow shown;
+};
+
+// Escape is the Back key, and Back on the welcome screen closes the app.
+TEST_F(WindowRun, BackOnTheWelcomeScreenClosesTheApp) {
+    ASSERT_NO_FATAL_FAILURE(expectWelcomeScreen());
+    x->pressKey(shown, "Escape");
+    Outcome outcome = game->wait(60s);
+    expectCleanEnd(outcome);
+    EXPECT_EQ(outcome.code, 0) << outcome.errors;
+}
+
+// The system asking the app to end, as at log-out.
+TEST_F(WindowRun, EndsCleanlyWhenTerminated) {
+    ASSERT_NO_FATAL_FAILURE(expectWelcomeScreen());
+    game->sendSignal(SIGTERM);
+    Outcome outcome = game->wait(60s);
+    expectCleanEnd(outcome);
+    EXPECT_EQ(outcome.code, 0) << outcome.errors;
+}
+
+}  // namespace
+}  // namespace e2e
