@@ -113,6 +113,26 @@ TEST(HeadlessRun, MissingNameStopsTheRunAtItsLine) {
     }
 }
 
+TEST(HeadlessRun, FileThatCannotBeWrittenStopsTheRunAtItsLine) {
+    const struct {
+        std::string command;
+        std::string expected;
+    } cases[] = {
+        {"dump", "line 2: could not write the dump"},
+        {"screenshot", "line 2: could not write the picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        TempFolder folder;
+        std::string script = folder.write(
+            "s.txt", "wait 1\n" + c.command + " " + folder.path("no-folder/file") + "\nback\n");
+        Outcome outcome = runHeadless(folder, {"--script", script});
+        expectCleanEnd(outcome);
+        EXPECT_EQ(outcome.code, 2);
+        EXPECT_NE(outcome.errors.find(c.expected), std::string::npos) << outcome.errors;
+    }
+}
+
 TEST(HeadlessRun, BadFlagsStopBeforeTheGameStarts) {
     const struct {
         std::vector<std::string> flags;
@@ -123,6 +143,7 @@ TEST(HeadlessRun, BadFlagsStopBeforeTheGameStarts) {
         {{"--frames", "-3"}, "the flag --frames needs a proper value"},
         {{"--frame-rate", "0"}, "the flag --frame-rate needs a proper value"},
         {{"--seed"}, "the flag --seed needs a proper value"},
+        {{"--script", "no-such-script.txt"}, "cannot read the script 'no-such-script.txt'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flags.front());
