@@ -20,7 +20,7 @@ class GameTest : public ::testing::Test {
     void SetUp() override {
         rt::HostSettings settings;
         settings.headless = true;
-        settings.audio = false;
+        settings.audio = withSound();
         settings.seed = 7;
         settings.assetsFolder = KV_TEST_ASSETS_DIR;
         host = std::make_unique<rt::HeadlessHost>(settings);
@@ -33,6 +33,9 @@ class GameTest : public ::testing::Test {
         std::string error;
         ASSERT_TRUE(host->start(app, error)) << error;
     }
+    // A test that needs real channels (a sound output) says so.
+    virtual bool withSound() const { return false; }
+
     void TearDown() override {
         shellObject.reset();
         host.reset();
