@@ -1,6 +1,7 @@
 // The game's program run headless, as a tester or a replay would run it (docs/automation.md).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -21,6 +22,14 @@ std::string readText(const std::string& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A script of these lines.
+std::string lines(const std::vector<std::string>& commands) {
+    std::string text;
+    for (const std::string& command : commands)
+        text += command + "\n";
+    return text;
+}
+
 std::string gameState(const nlohmann::json& dump) {
     return dump.at("state").at("Kivaro").at("GAME_STATE").get<std::string>();
 }
@@ -28,16 +37,10 @@ std::string gameState(const nlohmann::json& dump) {
 // The welcome screen's title has played by frame 100 and its buttons take taps.
 TEST(HeadlessRun, ScriptTapsByNameAndWritesDumpAndScreenshot) {
     TempFolder folder;
-    std::string script = folder.write("play.txt",
-                                      "# to the credits\n"
-                                      "wait 100\n"
-                                      "tap btnCredits\n"
-                                      "wait 5 frames\n"
-                                      "dump " +
-                                          folder.path("dump.json") +
-                                          "\n"
-                                          "screenshot " +
-                                          folder.path("screen.png") + "\n");
+    std::string script = folder.write(
+        "play.txt",
+        lines({"# to the credits", "wait 100", "tap btnCredits", "wait 5 frames",
+               "dump " + folder.path("dump.json"), "screenshot " + folder.path("screen.png")}));
     Outcome outcome = runHeadless(folder, {"--script", script});
     expectCleanEnd(outcome);
     EXPECT_EQ(outcome.code, 0) << outcome.errors;
@@ -78,7 +81,7 @@ TEST(HeadlessRun, UnparsableLineStopsBeforeAnythingRuns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         TempFolder folder;
-        std::string script = folder.write("bad.txt", "wait 1\n# then\n\n" + c.line + "\n");
+        std::string script = folder.write("bad.txt", lines({"wait 1", "# then", "", c.line}));
         Outcome outcome =
             runHeadless(folder, {"--script", script, "--dump", folder.path("d.json")});
         expectCleanEnd(outcome);
@@ -102,8 +105,8 @@ TEST(HeadlessRun, MissingNameStopsTheRunAtItsLine) {
         SCOPED_TRACE(c.path);
         TempFolder folder;
         std::string script =
-            folder.write("s.txt", "wait 100\ndump " + folder.path("before.json") + "\ntap " +
-                                      c.path + "\ndump " + folder.path("after.json") + "\n");
+            folder.write("s.txt", lines({"wait 100", "dump " + folder.path("before.json"),
+                                         "tap " + c.path, "dump " + folder.path("after.json")}));
         Outcome outcome = runHeadless(folder, {"--script", script});
         expectCleanEnd(outcome);
         EXPECT_EQ(outcome.code, 2);
@@ -125,7 +128,7 @@ TEST(HeadlessRun, FileThatCannotBeWrittenStopsTheRunAtItsLine) {
         SCOPED_TRACE(c.command);
         TempFolder folder;
         std::string script = folder.write(
-            "s.txt", "wait 1\n" + c.command + " " + folder.path("no-folder/file") + "\nback\n");
+            "s.txt", lines({"wait 1", c.command + " " + folder.path("no-folder/file"), "back"}));
         Outcome outcome = runHeadless(folder, {"--script", script});
         expectCleanEnd(outcome);
         EXPECT_EQ(outcome.code, 2);
@@ -187,8 +190,8 @@ TEST(HeadlessRun, BrokenAssetsEndTheRunWithAMessage) {
 // and the dump of the end shows the welcome screen's state.
 TEST(HeadlessRun, BackOnTheWelcomeScreenEndsTheRun) {
     TempFolder folder;
-    std::string script =
-        folder.write("back.txt", "wait 10\nback\nwait 50\ndump " + folder.path("late.json") + "\n");
+    std::string script = folder.write(
+        "back.txt", lines({"wait 10", "back", "wait 50", "dump " + folder.path("late.json")}));
     Outcome outcome = runHeadless(folder, {"--script", script, "--dump", folder.path("end.json")});
     expectCleanEnd(outcome);
     EXPECT_EQ(outcome.code, 0) << outcome.errors;
@@ -202,7 +205,7 @@ TEST(HeadlessRun, BackOnTheWelcomeScreenEndsTheRun) {
 // Play on the welcome screen starts one of the in-game tracks at random.
 TEST(HeadlessRun, SeedMakesRunsRepeatable) {
     TempFolder folder;
-    std::string script = folder.write("play.txt", "wait 100\ntap btnPlay\nwait 30\n");
+    std::string script = folder.write("play.txt", lines({"wait 100", "tap btnPlay", "wait 30"}));
     auto dumpWithSeed = [&](int seed, const std::string& name) {
         Outcome outcome = runHeadless(folder, {"--script", script, "--seed", std::to_string(seed),
                                                "--dump", folder.path(name)});
