@@ -14,16 +14,17 @@ namespace {
 using namespace policeart;
 
 struct DropDown {
-    const char* options;  // the piece that unrolls below the settings button
-    const char* home;     // the piece that slides out beside it
+    const char* screen;   // the layout holding the masks maskMC and maskMC2
+    const char* options;  // the piece that unrolls below the settings button, behind maskMC
+    const char* home;     // the piece that slides out beside it, behind maskMC2
 };
 
 void PrintTo(const DropDown& d, std::ostream* os) {
-    *os << d.options;
+    *os << d.screen;
 }
 
-const DropDown kDropDowns[] = {{"SettingOptions", "SettingHome"},
-                               {"SettingOptions_Output", "SettingHome"}};
+const DropDown kDropDowns[] = {{"KVPoliceProffession", "SettingOptions", "SettingHome"},
+                               {"KVFinalDressupOutput", "SettingOptions_Output", "SettingHome"}};
 
 class SettingsDropDown : public ::testing::TestWithParam<DropDown> {};
 
@@ -48,26 +49,24 @@ TEST_P(SettingsDropDown, ItsTwoPiecesHoldTheScreenButtonsAndBothSoundToggles) {
     EXPECT_EQ(toggleClasses, (std::vector<std::string>{"KVSoundSymbol", "KVSoundSymbol1"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Police, SettingsDropDown, ::testing::ValuesIn(kDropDowns),
-                         [](const auto& row) { return std::string(row.param.options); });
-
 bool apart(const rt::Rect& a, const rt::Rect& b) {
     return a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
 }
 
-// On the celebration screen the options piece unrolls from (41, 38) down to y 295 behind
-// maskMC, and the home piece slides from (75, 46.65) out to x 120 and back to x 40 behind
-// maskMC2: open, every button shows whole through its mask; rolled up, none shows.
-TEST(KVFinalDressupOutput, DropDownButtonsShowThroughTheMasksOnlyWhenOpen) {
-    auto screen = make("KVFinalDressupOutput");
+// The options piece unrolls from (41, 38) down to y 295 behind maskMC, and the home piece slides
+// from (75, 46.65) out to x 120 and back to x 40 behind maskMC2 (the celebration screen's
+// numbers, which the level shares): open, every button and toggle shows whole through its mask;
+// rolled up, none shows.
+TEST_P(SettingsDropDown, ButtonsShowThroughTheMasksOnlyWhenOpen) {
+    auto screen = make(GetParam().screen);
     ASSERT_TRUE(screen);
     struct Piece {
         const char* className;
         const char* mask;
         rt::Point open, closed;
     };
-    for (Piece p : {Piece{"SettingOptions_Output", "maskMC", {41, 295}, {41, 38}},
-                    Piece{"SettingHome", "maskMC2", {120, 46.65f}, {40, 46.65f}}}) {
+    for (Piece p : {Piece{GetParam().options, "maskMC", {41, 295}, {41, 38}},
+                    Piece{GetParam().home, "maskMC2", {120, 46.65f}, {40, 46.65f}}}) {
         SCOPED_TRACE(p.className);
         auto mask = screen->getChildByName(p.mask);
         auto piece = make(p.className);
@@ -86,6 +85,9 @@ TEST(KVFinalDressupOutput, DropDownButtonsShowThroughTheMasksOnlyWhenOpen) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Police, SettingsDropDown, ::testing::ValuesIn(kDropDowns),
+                         [](const auto& row) { return std::string(row.param.screen); });
 
 struct TouchTarget {
     const char* className;

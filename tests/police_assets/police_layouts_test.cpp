@@ -246,6 +246,18 @@ TEST(Signature, WritingAreaLiesAroundThePadCentreAndTakesThePen) {
     EXPECT_TRUE(boundsIn(*mask, *pad).contains({0, 0}));
 }
 
+// The celebration screen shows the strokes at half size from (120, 490): the pad's writing
+// area, resting at (240, 500), lands on the screen's signature card.
+TEST(KVFinalDressupOutput, SignatureCardLiesUnderTheHalfSizeWritingArea) {
+    auto [pad, mask] = partOf("Signature", "signatureMask");
+    auto [screen, card] = partOf("KVFinalDressupOutput", "signature");
+    ASSERT_TRUE(mask && card);
+    rt::Rect area = boundsIn(*mask, *pad);
+    rt::Rect halfSize{120 + (240 + area.x) / 2, 490 + (500 + area.y) / 2, area.width / 2,
+                      area.height / 2};
+    EXPECT_TRUE(encloses(boundsIn(*card, *screen), halfSize));
+}
+
 TEST(Signature, PenButtonsTakeTheirOwnTaps) {
     auto pad = make("Signature");
     ASSERT_TRUE(pad);
