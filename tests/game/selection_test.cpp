@@ -363,32 +363,56 @@ TEST_F(SelectionBoardTest, InputInAnyOrderAtAnyTimeNeverBreaksTheBoard) {
     EXPECT_GE(holder()->y, -scrollRange());
 }
 
+// A strip holder of the given size on top of the stage, taken by a scroller of its own.
+struct ScrolledPanel {
+    std::shared_ptr<rt::Sprite> holder = std::make_shared<rt::Sprite>();
+    std::shared_ptr<kv::StripScroller> scroller;
+
+    ScrolledPanel(rt::Stage& stage, kv::ScrollAxis axis, float width, float height) {
+        auto strip = std::make_shared<rt::Shape>();
+        strip->graphics.beginFill(0x3366cc);
+        strip->graphics.drawRect(0, 0, width, height);
+        strip->graphics.endFill();
+        holder->addChild(strip);
+        stage.addChild(holder);
+        scroller = std::make_shared<kv::StripScroller>(holder, axis, 0,
+                                                       axis == kv::ScrollAxis::X ? 480 : 800);
+        std::weak_ptr<kv::StripScroller> weak = scroller;
+        holder->addEventListener(rt::EventType::MouseDown, scroller, [weak](rt::Event& e) {
+            if (auto s = weak.lock()) s->press(e.stageX, e.stageY);
+        });
+    }
+};
+
 // The same scroller across, as the level's item panels use it: a panel 1,200 wide in a window
 // 480 wide.
 TEST_F(GameTest, TheStripScrollerDragsAndThrowsAcrossJustAsItDoesUpAndDown) {
     frames(1);
-    auto panel = std::make_shared<rt::Sprite>();
-    auto strip = std::make_shared<rt::Shape>();
-    strip->graphics.beginFill(0x3366cc);
-    strip->graphics.drawRect(0, 0, 1200, 100);
-    strip->graphics.endFill();
-    panel->addChild(strip);
-    panel->y = 650;
-    host->stage().addChild(panel);
-    auto scroller = std::make_shared<kv::StripScroller>(panel, kv::ScrollAxis::X, 0, 480);
-    std::weak_ptr<kv::StripScroller> weak = scroller;
-    panel->addEventListener(rt::EventType::MouseDown, scroller, [weak](rt::Event& e) {
-        if (auto s = weak.lock()) s->press(e.stageX, e.stageY);
-    });
+    ScrolledPanel panel(host->stage(), kv::ScrollAxis::X, 1200, 100);
+    panel.holder->y = 650;
 
     run("press 300 700\nwait 1\nmove 250 700\nwait 1\nmove 200 700\n");
-    EXPECT_FLOAT_EQ(panel->x, -100);
-    EXPECT_FLOAT_EQ(panel->y, 650);
+    EXPECT_FLOAT_EQ(panel.holder->x, -100);
+    EXPECT_FLOAT_EQ(panel.holder->y, 650);
     run("wait 1\nmove 500 700\n");
-    EXPECT_FLOAT_EQ(panel->x, 100) << "half the pull past the left end";
+    EXPECT_FLOAT_EQ(panel.holder->x, 100) << "half the pull past the left end";
     run("wait 5\nrelease 500 700\nwait 60\n");
-    EXPECT_FLOAT_EQ(panel->x, 0);
+    EXPECT_FLOAT_EQ(panel.holder->x, 0);
 
     run("press 400 700\nwait 1\nmove 250 700\nwait 1\nmove 100 700\nrelease 100 700\nwait 300\n");
-    EXPECT_FLOAT_EQ(panel->x, -720) << "a hard flick ends on the right end";
+    EXPECT_FLOAT_EQ(panel.holder->x, -720) << "a hard flick ends on the right end";
+}
+
+// A strip that fits its window has nowhere to scroll: pulled or flicked either way, it settles
+// back at its start.
+TEST_F(GameTest, AStripNoLongerThanItsWindowAlwaysSettlesAtItsStart) {
+    frames(1);
+    ScrolledPanel panel(host->stage(), kv::ScrollAxis::Y, 480, 800);
+    for (const char* flick : {"press 240 600\nwait 1\nmove 240 400\nwait 1\nmove 240 200\n"
+                              "release 240 200\nwait 300\n",
+                              "press 240 200\nwait 1\nmove 240 400\nwait 1\nmove 240 600\n"
+                              "release 240 600\nwait 300\n"}) {
+        run(flick);
+        EXPECT_FLOAT_EQ(panel.holder->y, 0);
+    }
 }
