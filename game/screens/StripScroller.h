@@ -17,6 +17,10 @@ enum class ScrollAxis { X, Y };
 // comes to rest between the ends. While a drag lasts it listens to the whole stage, so the
 // finger may wander anywhere.
 //
+// The screen that owns the strip listens for presses on the holder and calls press() when its
+// own gates allow a drag; onThrowEnd tells it when the strip has come to rest. Make it with
+// std::make_shared: the stage holds its drag listeners weakly through it.
+//
 // The ends come from the bounds: the holder's near edge may go from `boundsStart` back to
 // `boundsStart - overlap`, where overlap is how much longer the holder is than `boundsLength`.
 class StripScroller : public std::enable_shared_from_this<StripScroller> {
@@ -34,9 +38,6 @@ class StripScroller : public std::enable_shared_from_this<StripScroller> {
     // Lets go of the drag without a throw (the strip's screen is leaving).
     void cancel();
 
-    // How far the holder can scroll: its length beyond the bounds, never below 0.
-    float overlap() const;
-
     // Samples of the holder's place are kept at least this far apart for the release speed, so
     // that quick move events do not make it jitter.
     static constexpr double kSampleSpacingMs = 50;
@@ -52,6 +53,8 @@ class StripScroller : public std::enable_shared_from_this<StripScroller> {
         double timeMs = 0;
     };
 
+    // How far the holder can scroll: its length beyond the bounds, never below 0.
+    float overlap() const;
     void onStageMove(rt::Event& event);
     void onStageRelease(rt::Event& event);
     void detachFromStage();
