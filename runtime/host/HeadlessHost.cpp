@@ -50,7 +50,9 @@ bool HeadlessHost::start(const AppDefinition& app, std::string& error) {
 void HeadlessHost::stepFrames(int frames) {
     const double seconds = 1.0 / frameRate();
     for (int i = 0; i < frames && !exitRequested(); ++i) {
-        services_->advanceMs(1000.0 * seconds);
+        // The clock is set to the frame's own time rather than summed, so that it never drifts:
+        // frame 120 at 30 frames a second is 4000 ms exactly.
+        services_->advanceMs(1000.0 * (core_->frame() + 1) / frameRate() - services_->nowMs());
         core_->tickFrame();
         core_->advanceClock(seconds);
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iomanip>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -224,12 +225,14 @@ TEST(HeadlessRun, SeedMakesRunsRepeatable) {
     EXPECT_GT(dumps.size(), 1u);
 }
 
+// The clock reads the time of the whole frames that ran, with nothing summed up on the way.
 TEST(HeadlessRun, FramesWithoutAScriptRunThatManyFrames) {
     const struct {
         std::vector<std::string> flags;
         int frame;
         double timeMs;
     } cases[] = {
+        {{"--frames", "120"}, 120, 4000},
         {{"--frames", "7"}, 7, 7 * 1000.0 / 30},
         {{"--frames", "0"}, 0, 0},
         {{"--frames", "7", "--frame-rate", "10"}, 7, 700},
@@ -245,7 +248,8 @@ TEST(HeadlessRun, FramesWithoutAScriptRunThatManyFrames) {
         nlohmann::json dump = readJson(folder.path("d.json"));
         ASSERT_TRUE(dump.is_object());
         EXPECT_EQ(dump.at("frame"), c.frame);
-        EXPECT_NEAR(dump.at("timeMs").get<double>(), c.timeMs, 0.01);
+        EXPECT_EQ(dump.at("timeMs").get<double>(), c.timeMs)
+            << std::setprecision(17) << dump.at("timeMs");
         EXPECT_EQ(gameState(dump), "menu");
     }
 }
