@@ -14,6 +14,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A screen a little larger than the stage, as on a small desktop.
+constexpr int kScreenWidth = 600;
+constexpr int kScreenHeight = 1000;
+
 // Asks `check` again and again until it answers or the time is up.
 template <class Check>
 auto waitFor(std::chrono::milliseconds deadline, Check check) -> decltype(check()) {
@@ -29,8 +33,7 @@ class WindowRun : public ::testing::Test {
   protected:
     void SetUp() override {
         if (findOnPath("Xvfb").empty()) GTEST_SKIP() << "no Xvfb to open a window on";
-        // A screen a little larger than the stage, as on a small desktop.
-        screen = std::make_unique<VirtualScreen>(600, 1000, folder);
+        screen = std::make_unique<VirtualScreen>(kScreenWidth, kScreenHeight, folder);
         Environment environment = gameEnvironment();
         environment["DISPLAY"] = screen->display();
         environment["WAYLAND_DISPLAY"] = "";
@@ -54,6 +57,9 @@ class WindowRun : public ::testing::Test {
         if (!window) FAIL() << "no window opened: " << game->wait(0ms).errors;
         EXPECT_NEAR(static_cast<double>(window->height) / window->width, 800.0 / 480.0, 0.02)
             << window->width << " x " << window->height;
+        EXPECT_TRUE(window->x >= 0 && window->y >= 0 && window->x + window->width <= kScreenWidth &&
+                    window->y + window->height <= kScreenHeight)
+            << "the window lies off the screen at " << window->x << ", " << window->y;
         bool drawn = waitFor(60s, [&] { return colourCount(x->grab(*window)) > 64; });
         EXPECT_TRUE(drawn) << "the window shows " << colourCount(x->grab(*window)) << " colours";
         shown = *window;
