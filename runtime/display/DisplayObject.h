@@ -23,6 +23,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     float cos_ = 1;
     float sin_ = 0;
     int maskUsers_ = 0;
+
+  protected:
+    bool isContainer_ = false;  // set by containers, so asContainer() needs no virtual call
+
+  private:
     mutable Point inverseOf_{1, 1};     // the scale the cached inverse was made for
     mutable Point inverseScale_{1, 1};  // 1 / scale, or huge for a zero scale
     std::shared_ptr<DisplayObject> mask_;
@@ -101,8 +106,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // bitmaps are not: a hit on them targets the nearest interactive ancestor.
     virtual bool isInteractive() const { return false; }
     // This object as a container, or null (cheaper than a dynamic_cast on the pointer's path).
-    virtual DisplayObjectContainer* asContainer() { return nullptr; }
-    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+    DisplayObjectContainer* asContainer();
+    const DisplayObjectContainer* asContainer() const;
     // Whether a point of this object's own space lies on anything visible it draws.
     bool hitsContent(Point local) const;
 

@@ -10,6 +10,7 @@ namespace rt {
 // Adding a child that has a parent moves it. Indices out of range are ignored, never a crash.
 class DisplayObjectContainer : public DisplayObject {
   public:
+    DisplayObjectContainer() { isContainer_ = true; }
     ~DisplayObjectContainer() override;
 
     bool mouseChildren = true;
@@ -31,8 +32,6 @@ class DisplayObjectContainer : public DisplayObject {
 
     Rect localBounds() const override;
     bool isInteractive() const override { return true; }
-    DisplayObjectContainer* asContainer() override { return this; }
-    const DisplayObjectContainer* asContainer() const override { return this; }
 
     // The object a pointer at `local` (this container's space) targets: the innermost
     // interactive object under it, honouring visible, masks, mouseEnabled and mouseChildren.
@@ -44,6 +43,13 @@ class DisplayObjectContainer : public DisplayObject {
     DisplayObjectPtr release(int index);
     std::vector<DisplayObjectPtr> children_;
 };
+
+inline DisplayObjectContainer* DisplayObject::asContainer() {
+    return isContainer_ ? static_cast<DisplayObjectContainer*>(this) : nullptr;
+}
+inline const DisplayObjectContainer* DisplayObject::asContainer() const {
+    return isContainer_ ? static_cast<const DisplayObjectContainer*>(this) : nullptr;
+}
 
 // A plain interactive holder, as Flash's Sprite.
 class Sprite : public DisplayObjectContainer {};
