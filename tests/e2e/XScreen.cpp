@@ -91,4 +91,36 @@ void XScreen::pressKey(const ScreenWindow& window, const std::string& key) {
     XFlush(display_);
 }
 
+void XScreen::click(const ScreenWindow& window, int x, int y) {
+    XEvent event{};
+    event.xmotion.type = MotionNotify;
+    event.xmotion.display = display_;
+    event.xmotion.window = window.id;
+    event.xmotion.root = DefaultRootWindow(display_);
+    event.xmotion.x = x;
+    event.xmotion.y = y;
+    event.xmotion.x_root = window.x + x;
+    event.xmotion.y_root = window.y + y;
+    event.xmotion.same_screen = True;
+    XSendEvent(display_, window.id, True, PointerMotionMask, &event);
+    for (int type : {ButtonPress, ButtonRelease}) {
+        XButtonEvent button{};
+        button.type = type;
+        button.display = display_;
+        button.window = window.id;
+        button.root = DefaultRootWindow(display_);
+        button.x = x;
+        button.y = y;
+        button.x_root = window.x + x;
+        button.y_root = window.y + y;
+        button.button = Button1;
+        button.state = type == ButtonRelease ? Button1Mask : 0;
+        button.same_screen = True;
+        event.xbutton = button;
+        XSendEvent(display_, window.id, True,
+                   type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+    }
+    XFlush(display_);
+}
+
 }  // namespace e2e

@@ -36,6 +36,9 @@ class XScreen {
     // Presses and releases a key, named as X names it ("Escape"), in the window.
     void pressKey(const ScreenWindow& window, const std::string& key);
 
+    // Moves the mouse to a point of the window (in its pixels) and clicks the left button there.
+    void click(const ScreenWindow& window, int x, int y);
+
   private:
     _XDisplay* display_;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "e2e/Game.h"
@@ -38,7 +40,8 @@ class WindowRun : public ::testing::Test {
         environment["DISPLAY"] = screen->display();
         environment["WAYLAND_DISPLAY"] = "";
         game = std::make_unique<Process>(
-            std::vector<std::string>{KV_E2E_PROGRAM, "--no-audio", "--assets", KV_E2E_ASSETS_DIR},
+            std::vector<std::string>{KV_E2E_PROGRAM, "--no-audio", "--assets", KV_E2E_ASSETS_DIR,
+                                     "--gallery", folder.path("photos")},
             environment, folder.path("errors.txt"));
         x = std::make_unique<XScreen>(screen->display());
     }
@@ -75,6 +78,50 @@ class WindowRun : public ::testing::Test {
 // Escape is the Back key, and Back on the welcome screen closes the app.
 TEST_F(WindowRun, BackOnTheWelcomeScreenClosesTheApp) {
     ASSERT_NO_FATAL_FAILURE(expectWelcomeScreen());
+    x->pressKey(shown, "Escape");
+    Outcome outcome = game->wait(60s);
+    expectCleanEnd(outcome);
+    EXPECT_EQ(outcome.code, 0) << outcome.errors;
+}
+
+// Where an object's centre lies on the stage once the welcome screen's title has come in, as
+// the headless game lays it out.
+std::pair<double, double> welcomeStagePoint(const std::string& name) {
+    TempFolder folder;
+    std::string script = folder.write("s.txt", "wait 100\ndump " + folder.path("d.json") + "\n");
+    Outcome outcome = runHeadless(folder, {"--script", script});
+    EXPECT_EQ(outcome.code, 0) << outcome.errors;
+    std::ifstream in(folder.path("d.json"));
+    nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+    std::vector<const nlohmann::json*> nodes{&dump["stage"]};
+    while (!nodes.empty()) {
+        const nlohmann::json& node = *nodes.back();
+        nodes.pop_back();
+        if (node.value("name", "") == name) {
+            const auto& b = node.at("bounds");
+            return {b[0].get<double>() + b[2].get<double>() / 2,
+                    b[1].get<double>() + b[3].get<double>() / 2};
+        }
+        if (node.contains("children"))
+            for (const auto& child : node.at("children"))
+                nodes.push_back(&child);
+    }
+    ADD_FAILURE() << "no " << name << " on the welcome screen";
+    return {0, 0};
+}
+
+// A click lands where the player sees the button: on the credits screen, Back returns to the
+// welcome screen instead of closing the app, and a second Back closes it.
+TEST_F(WindowRun, ClickOpensTheCreditsAndBackLeadsHome) {
+    auto [stageX, stageY] = welcomeStagePoint("btnCredits");
+    ASSERT_NO_FATAL_FAILURE(expectWelcomeScreen());
+    std::this_thread::sleep_for(6s);  // the title has come in and the buttons take clicks
+    x->click(shown, static_cast<int>(stageX * shown.width / 480),
+             static_cast<int>(stageY * shown.height / 800));
+    std::this_thread::sleep_for(1s);
+    x->pressKey(shown, "Escape");
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(game->running()) << "Back closed the app: the click never reached the credits";
     x->pressKey(shown, "Escape");
     Outcome outcome = game->wait(60s);
     expectCleanEnd(outcome);
