@@ -84,6 +84,10 @@ bool encloses(const rt::Rect& outer, const rt::Rect& inner) {
            inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
 }
 
+bool apart(const rt::Rect& a, const rt::Rect& b) {
+    return a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
+}
+
 std::string nameUnderCentre(const rt::DisplayObject& object,
                             const rt::DisplayObjectContainer& space) {
     rt::Rect r = boundsIn(object, space);

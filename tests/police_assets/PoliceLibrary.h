@@ -47,6 +47,9 @@ void expectAllDifferent(const std::vector<std::pair<std::string, std::string>>& 
 // Whether `outer` holds all of `inner`.
 bool encloses(const rt::Rect& outer, const rt::Rect& inner);
 
+// Whether `a` and `b` share no area.
+bool apart(const rt::Rect& a, const rt::Rect& b);
+
 // What the pointer reports at the centre of `object`, asked of its ancestor `space`: the
 // object's own name for a button that takes the tap, something else when a neighbour covers it.
 std::string nameUnderCentre(const rt::DisplayObject& object,

@@ -49,10 +49,6 @@ TEST_P(SettingsDropDown, ItsTwoPiecesHoldTheScreenButtonsAndBothSoundToggles) {
     EXPECT_EQ(toggleClasses, (std::vector<std::string>{"KVSoundSymbol", "KVSoundSymbol1"}));
 }
 
-bool apart(const rt::Rect& a, const rt::Rect& b) {
-    return a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
-}
-
 // The options piece unrolls from (41, 38) down to y 295 behind maskMC, and the home piece slides
 // from (75, 46.65) out to x 120 and back to x 40 behind maskMC2 (the celebration screen's
 // numbers, which the level shares): open, every button and toggle shows whole through its mask;

@@ -84,6 +84,21 @@ TEST_P(ItemStrip, EveryButtonIsWideEnoughSeenWholeAndTakesItsOwnTaps) {
     }
 }
 
+// A small finger hits one tile at a time.
+TEST_P(ItemStrip, ButtonsKeepClearOfEachOther) {
+    auto strip = make(GetParam().className);
+    ASSERT_TRUE(strip);
+    const auto& keys = GetParam().keys;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        for (size_t j = i + 1; j < keys.size(); ++j) {
+            auto a = strip->getChildByName(keys[i]), b = strip->getChildByName(keys[j]);
+            ASSERT_TRUE(a && b);
+            EXPECT_TRUE(apart(boundsIn(*a, *strip), boundsIn(*b, *strip)))
+                << keys[i] << " overlaps " << keys[j];
+        }
+    }
+}
+
 // Each key shows its own item in its own colours.
 TEST_P(ItemStrip, NoTwoButtonsLookTheSame) {
     auto strip = make(GetParam().className);
