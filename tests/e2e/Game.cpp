@@ -1,6 +1,7 @@
 #include "e2e/Game.h"
 
 #include <chrono>
+#include <fstream>
 
 extern char** environ;
 
@@ -30,6 +31,11 @@ void expectCleanEnd(const Outcome& outcome) {
     EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
     EXPECT_EQ(outcome.errors.find("Sanitizer"), std::string::npos) << outcome.errors;
     EXPECT_EQ(outcome.errors.find("runtime error"), std::string::npos) << outcome.errors;
+}
+
+nlohmann::json readJson(const std::string& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
 }
 
 }  // namespace e2e

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,8 @@ Outcome runHeadless(const TempFolder& folder, const std::vector<std::string>& fl
 
 // Checks that the program ended by itself, without a signal, a sanitizer report or a hang.
 void expectCleanEnd(const Outcome& outcome);
+
+// A dump or any JSON file; a discarded value (is_discarded()) when it is missing or broken.
+nlohmann::json readJson(const std::string& file);
 
 }  // namespace e2e

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "e2e/Game.h"
@@ -12,11 +11,6 @@
 
 namespace e2e {
 namespace {
-
-nlohmann::json readJson(const std::string& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 std::string readText(const std::string& file) {
     std::ifstream in(file);

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "e2e/Game.h"
@@ -91,8 +89,11 @@ std::pair<double, double> welcomeStagePoint(const std::string& name) {
     std::string script = folder.write("s.txt", "wait 100\ndump " + folder.path("d.json") + "\n");
     Outcome outcome = runHeadless(folder, {"--script", script});
     EXPECT_EQ(outcome.code, 0) << outcome.errors;
-    std::ifstream in(folder.path("d.json"));
-    nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json dump = readJson(folder.path("d.json"));
+    if (!dump.is_object()) {
+        ADD_FAILURE() << "no dump of the welcome screen";
+        return {0, 0};
+    }
     std::vector<const nlohmann::json*> nodes{&dump["stage"]};
     while (!nodes.empty()) {
         const nlohmann::json& node = *nodes.back();
