@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+
 #include "platform/sdl/SdlEventTranslator.h"
 #include "platform/sdl/WindowFit.h"
 
@@ -90,11 +92,26 @@ class SdlWindow final : public Window {
     SdlEventTranslator translator_;
 };
 
+// Without a display SDL falls back to drivers that show nothing; the game would then run
+// unseen for ever. Those count only when asked for by name.
+bool onARealScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    std::string name = driver;
+    if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> createSdlWindow(const WindowOptions& options) {
     setStartHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (!onARealScreen()) {
+        stopVideo();
+        return nullptr;
+    }
     requestGlesContext();
     const Size size = chooseWindowSize(options);
     SDL_Window* window = SDL_CreateWindow(

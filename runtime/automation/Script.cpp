@@ -1,7 +1,9 @@
 #include "runtime/automation/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
+#include <type_traits>
 
 namespace rt::automation {
 
@@ -10,7 +12,8 @@ namespace {
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;)
+        out.push_back(w);
     return out;
 }
 
@@ -18,6 +21,9 @@ template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    // A point must be a real place on the stage: no "nan" or "inf".
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(out)) return false;
     return ec == std::errc() && ptr == end;
 }
 
@@ -81,8 +87,10 @@ struct LineParser {
         if (verb == "wait") return wait(c);
         if (verb == "screenshot") return c.kind = CommandKind::Screenshot, file(c);
         if (verb == "dump") return c.kind = CommandKind::Dump, file(c);
-        return fail("expected a command (press, move, release, tap, back, deactivate, activate, "
-                    "wait, screenshot, dump), not '" + verb + "'");
+        return fail(
+            "expected a command (press, move, release, tap, back, deactivate, activate, "
+            "wait, screenshot, dump), not '" +
+            verb + "'");
     }
 };
 

@@ -48,6 +48,8 @@ TEST(Script, BadLinesNameTheLineAndWhatWasExpected) {
         {"back now\n", 1, "expected nothing after 'back'"},
         {"dump\n", 1, "expected 'dump FILE'"},
         {"tap 1 2 3\n", 1, "expected 'tap X Y'"},
+        {"press nan 3\n", 1, "expected 'press X Y'"},
+        {"tap 5 inf\n", 1, "expected 'tap X Y'"},
     };
     for (const auto& c : cases) {
         auto parsed = parseScript(c.text);
@@ -67,7 +69,8 @@ struct FakeDriver : Driver {
     int backs = 0;
     rt::Stage& stage() override { return theStage; }
     void stepFrames(int n) override {
-        for (int i = 0; i < n; ++i) theStage.tickFrame();
+        for (int i = 0; i < n; ++i)
+            theStage.tickFrame();
         frames += n;
     }
     int frameRate() const override { return 30; }
@@ -92,8 +95,8 @@ TEST(ScriptRunner, TapsNamedObjectsThroughRealInput) {
     driver.theStage.addChild(holder);
     int clicks = 0;
     button->addEventListener(rt::EventType::Click, [&](rt::Event&) { ++clicks; });
-    auto commands = std::get<std::vector<Command>>(
-        parseScript("tap holder/btnPlay\nwait 100 ms\nback\n"));
+    auto commands =
+        std::get<std::vector<Command>>(parseScript("tap holder/btnPlay\nwait 100 ms\nback\n"));
     std::ostringstream errors;
     EXPECT_EQ(runScript(driver, commands, errors), 0) << errors.str();
     EXPECT_EQ(clicks, 1);
