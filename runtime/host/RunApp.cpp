@@ -23,6 +23,10 @@ bool readScript(const HostSettings& settings, const AppDefinition& app,
                 std::vector<automation::Command>& commands) {
     std::string text;
     if (settings.autoplay) {
+        if (app.autoplayScript.empty()) {
+            std::cerr << "this build of the game has no autoplay\n";
+            return false;
+        }
         text = app.autoplayScript;
     } else if (!settings.scriptFile.empty()) {
         std::ifstream in(settings.scriptFile);
