@@ -139,7 +139,8 @@ def item_strip(category, missing):
     buttons = []
     keys = item_keys(category)
     for i, key in enumerate(keys):
-        face = tile(category.colour, TILE_SIZE) + key_picture(key, ITEM_ART_BOX, missing)
+        face = tile(category.colour, TILE_SIZE, key_picture(key, ITEM_ART_BOX, missing),
+                    f"tile-{key}")
         at = (places.FIRST_TILE_X + i * places.ITEM_STEP, places.ITEM_Y)
         buttons.append(named(key, face, at=at, kind="button"))
     width = 2 * places.FIRST_TILE_X + (len(keys) - 1) * places.ITEM_STEP
@@ -154,7 +155,8 @@ def category_strip(missing):
     options = []
     for n, category in enumerate(CATEGORIES, start=1):
         first = item_keys(category)[0]
-        face = tile(category.colour, OPTION_SIZE) + key_picture(first, OPTION_ART_BOX, missing)
+        face = tile(category.colour, OPTION_SIZE, key_picture(first, OPTION_ART_BOX, missing),
+                    f"tile-opt{n}")
         at = (places.FIRST_TILE_X + (n - 1) * places.OPTION_STEP, places.OPTION_Y)
         options.append(named(f"opt{n}", frame(face, category.label), at=at, kind="clip"))
     return document((0, 0, width, band_h), band + "\n".join(options))

@@ -41,17 +41,21 @@ def side_button(colour, icon_name, prefix, radius=SIDE_RADIUS):
     return disc(colour, radius) + icon(icon_name, prefix, radius * 1.25)
 
 
-def tile(colour, size, corner=26):
-    """A rounded square tile: light face, a shaded lower rim and an outline."""
+def tile(colour, size, picture, clip_id, corner=26):
+    """A rounded square tile: light face, a shaded lower rim, `picture` on the face and an
+    outline. The picture is clipped to the tile and lies under the outline, so a long item
+    (hair down to the shoulders) never covers the rim or reaches out of the tile."""
     h = size / 2
-    return (f'<rect x="{fmt(-h)}" y="{fmt(-h)}" width="{fmt(size)}" height="{fmt(size)}" '
-            f'rx="{fmt(corner)}" fill="{shade(colour)}"/>'
+    square = (f'x="{fmt(-h)}" y="{fmt(-h)}" width="{fmt(size)}" height="{fmt(size)}" '
+              f'rx="{fmt(corner)}"')
+    return (f'<clipPath id="{clip_id}"><rect {square}/></clipPath>'
+            f'<rect {square} fill="{shade(colour)}"/>'
             f'<rect x="{fmt(-h)}" y="{fmt(-h)}" width="{fmt(size)}" height="{fmt(size - 8)}" '
             f'rx="{fmt(corner)}" fill="{colour}"/>'
             f'<rect x="{fmt(-h + 8)}" y="{fmt(-h + 8)}" width="{fmt(size - 16)}" '
             f'height="{fmt(size - 24)}" rx="{fmt(corner - 8)}" fill="{light(colour)}"/>'
-            f'<rect x="{fmt(-h)}" y="{fmt(-h)}" width="{fmt(size)}" height="{fmt(size)}" '
-            f'rx="{fmt(corner)}" fill="none" stroke="{OUTLINE}" stroke-width="{OUTLINE_WIDTH}"/>')
+            f'<g clip-path="url(#{clip_id})">{picture}</g>'
+            f'<rect {square} fill="none" stroke="{OUTLINE}" stroke-width="{OUTLINE_WIDTH}"/>')
 
 
 PANEL_FILL = "#5b8def"
