@@ -29,7 +29,7 @@ void expectTile(const rt::DisplayObject& tile, const rt::DisplayObjectContainer&
     rt::Rect r = boundsIn(tile, strip);
     EXPECT_GE(r.width, kTileWidth);
     EXPECT_GE(r.y, band.top);
-    EXPECT_LE(r.bottom(), band.bottom + 1);  // pictures are placed in whole units
+    EXPECT_LE(r.bottom(), band.bottom);
     EXPECT_EQ(nameUnderCentre(tile, strip), tile.name);
 }
 
