@@ -7,23 +7,6 @@
 
 namespace kvtest {
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kv-assets-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-void TempFolder::write(const std::string& relative, const std::string& text) const {
-    auto file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
 std::string classSvg(const std::string& body, const std::string& rootAttributes) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\"\n"
            "     xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" " +

@@ -5,25 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TempFolder.h"
 #include "tools/assetc/Compiler.h"
 
 namespace kvtest {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    // Writes `text` to `relative` below the folder, making folders on the way.
-    void write(const std::string& relative, const std::string& text) const;
-
-  private:
-    std::filesystem::path path_;
-};
+using testing_support::TempFolder;
 
 // A class file: `body` inside a root <svg> that binds the Inkscape namespace and carries
 // `rootAttributes`.

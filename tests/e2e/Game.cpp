@@ -23,7 +23,7 @@ Outcome runHeadless(const TempFolder& folder, const std::vector<std::string>& fl
     Environment environment = gameEnvironment();
     environment["DISPLAY"] = "";
     environment["WAYLAND_DISPLAY"] = "";
-    return run(argv, environment, folder.path("errors.txt"), std::chrono::minutes(2));
+    return run(argv, environment, folder.file("errors.txt"), std::chrono::minutes(2));
 }
 
 void expectCleanEnd(const Outcome& outcome) {

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "e2e/Process.h"
-#include "e2e/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace e2e {
+
+using testing_support::TempFolder;
 
 // The environment the game starts with: none of its own variables from outside, and no leak
 // checker in sanitizer builds (the GL and font libraries keep memory to the end of a run).

@@ -38,7 +38,7 @@ VirtualScreen::VirtualScreen(int width, int height, const TempFolder& folder) {
         server_ = std::make_unique<Process>(
             std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
                                      size, "-nolisten", "tcp"},
-            Environment{}, folder.path("xvfb.txt"));
+            Environment{}, folder.file("xvfb.txt"));
     } catch (...) {
         close(ends[0]);
         close(ends[1]);

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "e2e/Process.h"
-#include "e2e/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace e2e {
+
+using testing_support::TempFolder;
 
 // A virtual X server (Xvfb) of one screen, on a free display number that the server picks
 // itself, so that runs side by side never meet.

@@ -35,13 +35,13 @@ TEST(HeadlessRun, ScriptTapsByNameAndWritesDumpAndScreenshot) {
     std::string script = folder.write(
         "play.txt",
         lines({"# to the credits", "wait 100", "tap btnCredits", "wait 5 frames",
-               "dump " + folder.path("dump.json"), "screenshot " + folder.path("screen.png")}));
+               "dump " + folder.file("dump.json"), "screenshot " + folder.file("screen.png")}));
     Outcome outcome = runHeadless(folder, {"--script", script});
     expectCleanEnd(outcome);
     EXPECT_EQ(outcome.code, 0) << outcome.errors;
 
-    nlohmann::json dump = readJson(folder.path("dump.json"));
-    ASSERT_TRUE(dump.is_object()) << readText(folder.path("dump.json"));
+    nlohmann::json dump = readJson(folder.file("dump.json"));
+    ASSERT_TRUE(dump.is_object()) << readText(folder.file("dump.json"));
     EXPECT_EQ(dump.at("frame"), 106);  // the tap takes one frame
     EXPECT_NEAR(dump.at("timeMs").get<double>(), 106 * 1000.0 / 30, 0.01);
     EXPECT_EQ(dump.at("stage").at("type"), "Stage");
@@ -52,7 +52,7 @@ TEST(HeadlessRun, ScriptTapsByNameAndWritesDumpAndScreenshot) {
         return e.value("kind", "") == "sound";
     })) << "the welcome music is in the log";
 
-    Picture screen = readPng(folder.path("screen.png"));
+    Picture screen = readPng(folder.file("screen.png"));
     EXPECT_EQ(screen.width, 480);
     EXPECT_EQ(screen.height, 800);
     EXPECT_GT(colourCount(screen), 16u) << "the credits screen is drawn";
@@ -78,7 +78,7 @@ TEST(HeadlessRun, UnparsableLineStopsBeforeAnythingRuns) {
         TempFolder folder;
         std::string script = folder.write("bad.txt", lines({"wait 1", "# then", "", c.line}));
         Outcome outcome =
-            runHeadless(folder, {"--script", script, "--dump", folder.path("d.json")});
+            runHeadless(folder, {"--script", script, "--dump", folder.file("d.json")});
         expectCleanEnd(outcome);
         EXPECT_EQ(outcome.code, 2);
         EXPECT_NE(outcome.errors.find(c.expected), std::string::npos) << outcome.errors;
@@ -100,8 +100,8 @@ TEST(HeadlessRun, MissingNameStopsTheRunAtItsLine) {
         SCOPED_TRACE(c.path);
         TempFolder folder;
         std::string script =
-            folder.write("s.txt", lines({"wait 100", "dump " + folder.path("before.json"),
-                                         "tap " + c.path, "dump " + folder.path("after.json")}));
+            folder.write("s.txt", lines({"wait 100", "dump " + folder.file("before.json"),
+                                         "tap " + c.path, "dump " + folder.file("after.json")}));
         Outcome outcome = runHeadless(folder, {"--script", script});
         expectCleanEnd(outcome);
         EXPECT_EQ(outcome.code, 2);
@@ -123,7 +123,7 @@ TEST(HeadlessRun, FileThatCannotBeWrittenStopsTheRunAtItsLine) {
         SCOPED_TRACE(c.command);
         TempFolder folder;
         std::string script = folder.write(
-            "s.txt", lines({"wait 1", c.command + " " + folder.path("no-folder/file"), "back"}));
+            "s.txt", lines({"wait 1", c.command + " " + folder.file("no-folder/file"), "back"}));
         Outcome outcome = runHeadless(folder, {"--script", script});
         expectCleanEnd(outcome);
         EXPECT_EQ(outcome.code, 2);
@@ -147,7 +147,7 @@ TEST(HeadlessRun, BadFlagsStopBeforeTheGameStarts) {
         SCOPED_TRACE(c.flags.front());
         TempFolder folder;
         std::vector<std::string> flags = c.flags;
-        flags.insert(flags.begin(), {"--dump", folder.path("d.json")});
+        flags.insert(flags.begin(), {"--dump", folder.file("d.json")});
         Outcome outcome = runHeadless(folder, flags);
         expectCleanEnd(outcome);
         EXPECT_EQ(outcome.code, 2);
@@ -174,7 +174,8 @@ TEST(HeadlessRun, BrokenAssetsEndTheRunWithAMessage) {
         TempFolder folder;
         TempFolder assets;
         if (!c.manifest.empty()) assets.write("manifest.json", c.manifest);
-        Outcome outcome = runHeadless(folder, {"--assets", assets.folder(), "--frames", "5"});
+        Outcome outcome =
+            runHeadless(folder, {"--assets", assets.path().string(), "--frames", "5"});
         expectCleanEnd(outcome);
         EXPECT_NE(outcome.code, 0);
         EXPECT_NE(outcome.errors.find(c.expected), std::string::npos) << outcome.errors;
@@ -186,11 +187,11 @@ TEST(HeadlessRun, BrokenAssetsEndTheRunWithAMessage) {
 TEST(HeadlessRun, BackOnTheWelcomeScreenEndsTheRun) {
     TempFolder folder;
     std::string script = folder.write(
-        "back.txt", lines({"wait 10", "back", "wait 50", "dump " + folder.path("late.json")}));
-    Outcome outcome = runHeadless(folder, {"--script", script, "--dump", folder.path("end.json")});
+        "back.txt", lines({"wait 10", "back", "wait 50", "dump " + folder.file("late.json")}));
+    Outcome outcome = runHeadless(folder, {"--script", script, "--dump", folder.file("end.json")});
     expectCleanEnd(outcome);
     EXPECT_EQ(outcome.code, 0) << outcome.errors;
-    nlohmann::json dump = readJson(folder.path("end.json"));
+    nlohmann::json dump = readJson(folder.file("end.json"));
     ASSERT_TRUE(dump.is_object());
     EXPECT_EQ(dump.at("frame"), 10);
     EXPECT_EQ(gameState(dump), "menu");
@@ -203,10 +204,10 @@ TEST(HeadlessRun, SeedMakesRunsRepeatable) {
     std::string script = folder.write("play.txt", lines({"wait 100", "tap btnPlay", "wait 30"}));
     auto dumpWithSeed = [&](int seed, const std::string& name) {
         Outcome outcome = runHeadless(folder, {"--script", script, "--seed", std::to_string(seed),
-                                               "--dump", folder.path(name)});
+                                               "--dump", folder.file(name)});
         expectCleanEnd(outcome);
         EXPECT_EQ(outcome.code, 0) << outcome.errors;
-        return readText(folder.path(name));
+        return readText(folder.file(name));
     };
     std::string first = dumpWithSeed(7, "a.json");
     EXPECT_EQ(gameState(nlohmann::json::parse(first)), "selection");
@@ -235,11 +236,11 @@ TEST(HeadlessRun, FramesWithoutAScriptRunThatManyFrames) {
         SCOPED_TRACE(testing::PrintToString(c.flags));
         TempFolder folder;
         std::vector<std::string> flags = c.flags;
-        flags.insert(flags.end(), {"--dump", folder.path("d.json")});
+        flags.insert(flags.end(), {"--dump", folder.file("d.json")});
         Outcome outcome = runHeadless(folder, flags);
         expectCleanEnd(outcome);
         EXPECT_EQ(outcome.code, 0) << outcome.errors;
-        nlohmann::json dump = readJson(folder.path("d.json"));
+        nlohmann::json dump = readJson(folder.file("d.json"));
         ASSERT_TRUE(dump.is_object());
         EXPECT_EQ(dump.at("frame"), c.frame);
         EXPECT_EQ(dump.at("timeMs").get<double>(), c.timeMs)

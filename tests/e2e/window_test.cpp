@@ -39,8 +39,8 @@ class WindowRun : public ::testing::Test {
         environment["WAYLAND_DISPLAY"] = "";
         game = std::make_unique<Process>(
             std::vector<std::string>{KV_E2E_PROGRAM, "--no-audio", "--assets", KV_E2E_ASSETS_DIR,
-                                     "--gallery", folder.path("photos")},
-            environment, folder.path("errors.txt"));
+                                     "--gallery", folder.file("photos")},
+            environment, folder.file("errors.txt"));
         x = std::make_unique<XScreen>(screen->display());
     }
 
@@ -86,10 +86,10 @@ TEST_F(WindowRun, BackOnTheWelcomeScreenClosesTheApp) {
 // the headless game lays it out.
 std::pair<double, double> welcomeStagePoint(const std::string& name) {
     TempFolder folder;
-    std::string script = folder.write("s.txt", "wait 100\ndump " + folder.path("d.json") + "\n");
+    std::string script = folder.write("s.txt", "wait 100\ndump " + folder.file("d.json") + "\n");
     Outcome outcome = runHeadless(folder, {"--script", script});
     EXPECT_EQ(outcome.code, 0) << outcome.errors;
-    nlohmann::json dump = readJson(folder.path("d.json"));
+    nlohmann::json dump = readJson(folder.file("d.json"));
     if (!dump.is_object()) {
         ADD_FAILURE() << "no dump of the welcome screen";
         return {0, 0};
