@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/shell/GameApp.h"
 #include "game/shell/Kivaro.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/render/GL.h"
@@ -30,14 +31,9 @@ struct BoardUnderAFinger {
         settings.seed = 7;
         settings.assetsFolder = KV_BENCH_ASSETS_DIR;
         host = std::make_unique<rt::HeadlessHost>(settings);
-        rt::AppDefinition app;
-        app.name = "Kivaro";
-        app.makeRoot = [this](const rt::HostSettings&) {
-            shell = std::make_shared<kv::Kivaro>();
-            return shell;
-        };
         std::string error;
-        if (!host->start(app, error)) throw std::runtime_error(error);
+        if (!host->start(kv::gameApp(), error)) throw std::runtime_error(error);
+        shell = kv::shellOn(host->stage());
         host->stepFrames(1);
         kv::Kivaro::SHOW_AUTOPAN = false;  // a later visit: the board is ready at once
         shell->createSelectionScreen();

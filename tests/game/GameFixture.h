@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/GameApp.h"
 #include "game/shell/Kivaro.h"
 #include "runtime/automation/EventLog.h"
 #include "runtime/automation/ObjectPath.h"
@@ -23,15 +24,12 @@ class GameTest : public ::testing::Test {
         settings.audio = withSound();
         settings.seed = 7;
         settings.assetsFolder = KV_TEST_ASSETS_DIR;
+        settings.portal = portal;
         host = std::make_unique<rt::HeadlessHost>(settings);
-        rt::AppDefinition app;
-        app.name = "Kivaro";
-        app.makeRoot = [this](const rt::HostSettings&) {
-            shellObject = std::make_shared<kv::Kivaro>(portal);
-            return shellObject;
-        };
         std::string error;
-        ASSERT_TRUE(host->start(app, error)) << error;
+        ASSERT_TRUE(host->start(kv::gameApp(), error)) << error;
+        shellObject = kv::shellOn(host->stage());
+        ASSERT_NE(shellObject, nullptr);
     }
     // A test that needs real channels (a sound output) says so.
     virtual bool withSound() const { return false; }

@@ -1,0 +1,22 @@
+#include "game/shell/GameApp.h"
+
+#include "game/shell/Kivaro.h"
+
+namespace kv {
+
+rt::AppDefinition gameApp() {
+    rt::AppDefinition app;
+    app.name = "Kivaro";
+    app.makeRoot = [](const rt::HostSettings& settings) {
+        return std::make_shared<Kivaro>(settings.portal);
+    };
+    return app;
+}
+
+std::shared_ptr<Kivaro> shellOn(const rt::Stage& stage) {
+    for (const auto& child : stage.children())
+        if (auto shell = std::dynamic_pointer_cast<Kivaro>(child)) return shell;
+    return nullptr;
+}
+
+}  // namespace kv
