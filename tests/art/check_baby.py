@@ -3,6 +3,7 @@
 
 Run: python3 tests/art/check_baby.py
 """
+import io
 import itertools
 import math
 import re
@@ -12,6 +13,8 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 from pathlib import Path
+
+from PIL import Image, ImageChops
 
 REPO = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools/art"))
@@ -165,9 +168,7 @@ def colour_pixels(path, hue):
     turn = ET.SubElement(root, f"{SVG}filter", {"id": "turn", "color-interpolation-filters": "sRGB"})
     ET.SubElement(turn, f"{SVG}feColorMatrix", {"type": "hueRotate", "values": str(hue)})
     png = subprocess.run(["rsvg-convert"], input=ET.tostring(root), capture_output=True, check=True)
-    raw = subprocess.run(["convert", "png:-", "-depth", "8", "rgba:-"], input=png.stdout,
-                         capture_output=True, check=True)
-    return raw.stdout
+    return Image.open(io.BytesIO(png.stdout)).convert("RGBA").tobytes()
 
 
 def mean_distance(a, b):
@@ -182,11 +183,10 @@ def mean_distance(a, b):
 
 def edge_alpha(png):
     """The largest alpha on the one-pixel frame around a PNG."""
-    out = subprocess.run(
-        ["convert", str(png), "-alpha", "extract", "(", "+clone", "-shave", "1x1",
-         "-bordercolor", "black", "-border", "1", ")", "-compose", "difference", "-composite",
-         "-format", "%[max]", "info:"], capture_output=True, text=True, check=True)
-    return float(out.stdout)
+    alpha = Image.open(png).convert("RGBA").getchannel("A")
+    inner = Image.new("L", alpha.size, 0)
+    inner.paste(alpha.crop((1, 1, alpha.width - 1, alpha.height - 1)), (1, 1))
+    return ImageChops.difference(alpha, inner).getextrema()[1]
 
 
 if __name__ == "__main__":
