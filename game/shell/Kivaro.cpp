@@ -73,6 +73,19 @@ void Kivaro::resetAppFields() {
     POLICE_PLAYED = false;
     signatureMC = std::make_shared<rt::MovieClip>();
     photoImageData.reset();
+    capCurrentLabel_Police = topCurrentLabel_Police = bottomCurrentLabel_Police = "blank";
+    dressCurrentLabel_Police = shoesCurrentLabel_Police = "blank";
+    lhsCurrentLabel_Police = rhsCurrentLabel_Police = backHairCurrentLabel_Police = "blank";
+    defaultTopCurrentLabel_Police = defaultBottomCurrentLabel_Police = "blank";
+    groundCurrentLabel_Police = "blank";
+    hairCurrentLabel_Police = "default";
+    bgCurrentLabel_Police.reset();
+    hairAdjColor_Police.reset();
+    topAdjColor_Police.reset();
+    bottomAdjColor_Police.reset();
+    dressAdjColor_Police.reset();
+    shoesAdjColor_Police.reset();
+    capAdjColor_Police.reset();
 }
 
 Kivaro::Kivaro(const std::string& portal) {

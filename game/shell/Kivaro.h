@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/display/Bitmap.h"
@@ -37,6 +38,30 @@ class Kivaro : public rt::MovieClip {
     static inline bool POLICE_PLAYED = false;
     static inline std::shared_ptr<rt::MovieClip> signatureMC;
     static inline std::shared_ptr<rt::BitmapData> photoImageData;
+
+    // ---- The police look, as Done left it: the celebration screen rebuilds it from here ----
+    // Label fields hold the slots' frame labels of the latest Done of this run and are read
+    // only while POLICE_PLAYED is true. Hue fields follow the picks as they happen; none means
+    // base colours. Front and back hair share one hue.
+    static inline std::string capCurrentLabel_Police = "blank";
+    static inline std::string topCurrentLabel_Police = "blank";
+    static inline std::string bottomCurrentLabel_Police = "blank";
+    static inline std::string dressCurrentLabel_Police = "blank";
+    static inline std::string shoesCurrentLabel_Police = "blank";
+    static inline std::string lhsCurrentLabel_Police = "blank";
+    static inline std::string rhsCurrentLabel_Police = "blank";
+    static inline std::string hairCurrentLabel_Police = "default";
+    static inline std::string backHairCurrentLabel_Police = "blank";
+    static inline std::string defaultTopCurrentLabel_Police = "blank";
+    static inline std::string defaultBottomCurrentLabel_Police = "blank";
+    static inline std::optional<std::string> bgCurrentLabel_Police;
+    static inline std::string groundCurrentLabel_Police = "blank";
+    static inline std::optional<int> hairAdjColor_Police;
+    static inline std::optional<int> topAdjColor_Police;
+    static inline std::optional<int> bottomAdjColor_Police;
+    static inline std::optional<int> dressAdjColor_Police;
+    static inline std::optional<int> shoesAdjColor_Police;
+    static inline std::optional<int> capAdjColor_Police;
 
     // Sets the app-wide fields to their first values (a new run).
     static void resetAppFields();
