@@ -14,6 +14,11 @@ TweenProp channelOf(TweenProp prop) {
     return prop == TweenProp::AutoAlpha ? TweenProp::Alpha : prop;
 }
 
+// Time arrives in frames of 1/30 s, which a double cannot hold exactly: fifteen of them add up
+// to a hair under 0.5. A tween or delay counts as reached within a microsecond of its time, so
+// that N frames reach N/30 and a 0.5 s tween ends on its 15th frame, not its 16th.
+constexpr double kTimeSlack = 1e-6;
+
 }  // namespace
 
 // One running tween, or a delayed call (no target, no properties: the call is its
@@ -223,12 +228,12 @@ void Juggler::advance(double seconds) {
     forEachLive([&](std::size_t i, Tween& tween) {
         tween.elapsed += seconds;
         const double local = tween.elapsed - tween.delay;
-        if (local < 0) return;
+        if (local + kTimeSlack < 0) return;
         if (!tween.started) start(tween, true);
-        if (local >= tween.duration) {
+        if (local + kTimeSlack >= tween.duration) {
             finish(i);
         } else {
-            tween.render(applyEase(tween.ease, local / tween.duration));
+            tween.render(applyEase(tween.ease, std::max(0.0, local) / tween.duration));
         }
     });
 }

@@ -74,7 +74,9 @@ class Juggler {
     void resumeAll();
     bool paused() const { return paused_; }
 
-    // Moves every tween and delayed call on by `seconds` of the host's clock.
+    // Moves every tween and delayed call on by `seconds` of the host's clock. A time within a
+    // microsecond of a tween's end (or of a delay's) counts as reached, so that N frames of
+    // 1/30 s end a tween of N/30 s on frame N.
     void advance(double seconds);
 
     // Tweens and delayed calls not yet ended or killed.

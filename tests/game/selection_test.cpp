@@ -211,9 +211,10 @@ TEST_F(SelectionBoardTest, AFingerRestingTenFramesPulsesTheBoardOnceInColourAbov
     frames(1);
     EXPECT_TRUE(farmer->filters.empty()) << "in colour while it pulses";
     EXPECT_EQ(strip->getChildIndex(farmer), strip->numChildren() - 1);
-    seconds(0.5);
-    EXPECT_NEAR(farmer->scaleX, 1.25, 0.01);
-    EXPECT_NEAR(farmer->scaleY, 1.25, 0.01);
+    // The growth takes 0.5 s, 15 frames, counting the one it started on.
+    frames(14);
+    EXPECT_FLOAT_EQ(farmer->scaleX, 1.25f);
+    EXPECT_FLOAT_EQ(farmer->scaleY, 1.25f);
 
     // Let go without moving: nothing is picked. A press on another board while this one pulses
     // starts no pulse of its own.

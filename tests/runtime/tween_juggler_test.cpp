@@ -247,6 +247,37 @@ TEST(Juggler, DelayedCallsRunOnTimeUnlessTheirOwnerIsGone) {
     EXPECT_EQ(log, (std::vector<std::string>{"free", "owned"}));
 }
 
+// Frames of 1/30 s do not add up exactly in binary: fifteen of them fall a hair short of 0.5.
+// Tweens and delays still end on the frame that reaches their time, never one frame late.
+TEST(Juggler, FramesOfAThirtiethEndTweensAndDelaysOnTheirOwnFrame) {
+    struct Case {
+        double seconds;
+        double delay;
+        int frames;
+    };
+    for (const Case& c : {Case{0.5, 0, 15}, Case{0.8, 0, 24}, Case{0.7, 0, 21}, Case{1, 0, 30},
+                          Case{0.3, 0.5, 24}, Case{0, 1.0 / 3, 10}}) {
+        rt::Juggler juggler;
+        auto s = sprite();
+        int endedOn = 0;
+        int frame = 0;
+        juggler.to(
+            s, c.seconds, {{TweenProp::X, 100}},
+            {.ease = Ease::Linear, .delay = c.delay, .onComplete = [&] { endedOn = frame; }});
+        int calledOn = 0;
+        juggler.delayedCall(c.delay + c.seconds, [&] { calledOn = frame; });
+        for (frame = 1; frame <= c.frames + 5 && juggler.size() > 0; ++frame) {
+            juggler.advance(1.0 / 30);
+            if (frame == c.frames - 1) {
+                EXPECT_LT(s->x, 100) << c.seconds << " s";
+            }
+        }
+        EXPECT_EQ(endedOn, c.frames) << c.seconds << " s after " << c.delay << " s";
+        EXPECT_EQ(calledOn, c.frames) << c.seconds + c.delay << " s";
+        EXPECT_EQ(s->x, 100);
+    }
+}
+
 TEST(Juggler, ANewTweenTakesOverTheSharedProperties) {
     rt::Juggler juggler;
     auto s = sprite();
