@@ -1,8 +1,8 @@
 #include "game/menus/KVWelcome.h"
 
 #include "game/audio/KVSoundController.h"
+#include "game/links/URLHandler.h"
 #include "game/menus/MenuLinks.h"
-#include "game/menus/MoreGamesClip.h"
 #include "game/menus/SettingsPanel.h"
 #include "game/menus/WelcomeTitle.h"
 #include "game/shell/Kivaro.h"
@@ -25,9 +25,7 @@ void stopAllTweens() {
 
 }  // namespace
 
-KVWelcome::KVWelcome(std::shared_ptr<const rt::Timeline> timeline) : Screen(std::move(timeline)) {
-    if (auto moreGames = getChildByName("btnMoreGames")) openMoreGamesOnClick(*moreGames);
-}
+KVWelcome::KVWelcome(std::shared_ptr<const rt::Timeline> timeline) : Screen(std::move(timeline)) {}
 
 void KVWelcome::init() {
     if (Kivaro::welcomeCreation) {
@@ -94,12 +92,17 @@ void KVWelcome::handleClick(rt::Event& event) {
     } else if (clicked == "btnCredits") {
         if (shell) shell->createCreditScreen();
         playSound(KVSoundController::SOUND_CLICK);
-    } else if (clicked == "btnRateUs") {
+    } else if (clicked == "btnRateUs" || clicked == "btnRating") {
+        // The rating icon on the screen itself opens the same page as the panel's button.
         playSound(KVSoundController::SOUND_CLICK);
         openRatingPage();
     } else if (clicked == "btnMoreGames") {
-        // The more-games clip opens its page itself.
         playSound(KVSoundController::SOUND_CLICK);
+        // The panel's more-games clip opens its page itself; the icon on the screen opens it
+        // here, so that it waits for the title like every other button.
+        if (!settingOptions || !settingOptions->contains(event.target)) {
+            if (shell && shell->urlHandler()) shell->urlHandler()->openAPKMoreGames();
+        }
     }
 }
 

@@ -64,13 +64,22 @@ TEST_F(WelcomeTest, IgnoresClicksUntilThePlayButtonHasGrown) {
     EXPECT_TRUE(effectPlayed(KVSoundController::SOUND_CLICK));
 }
 
-TEST_F(WelcomeTest, TheEffectsToggleWorksDuringTheTitle) {
+// During the title only the effects toggle answers: the icons for more games, the rating and
+// the credits wait like every other button, and open nothing.
+TEST_F(WelcomeTest, OnlyTheEffectsToggleWorksDuringTheTitle) {
     frames(20);
     run("tap btnSound\n");
     EXPECT_TRUE(Kivaro::soundOff);
     auto* toggle = dynamic_cast<rt::MovieClip*>(find("btnSound"));
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->currentFrame(), 2);
+
+    frames(10);
+    run("tap btnMoreGames\nwait 10\ntap btnRating\nwait 10\ntap btnCredits\n");
+    EXPECT_TRUE(host->services().openedUrls().empty());
+    EXPECT_TRUE(logOf("url").empty());
+    EXPECT_FALSE(effectPlayed(KVSoundController::SOUND_CLICK));
+    EXPECT_EQ(Kivaro::GAME_STATE, "menu");
 }
 
 TEST_F(WelcomeTest, EachPieceOfTheTitleComesInWithItsSound) {
@@ -184,18 +193,21 @@ TEST_F(WelcomeTest, MusicSwitchedOffInThePanelStaysOff) {
     EXPECT_TRUE(musicStarted);
 }
 
-TEST_F(WelcomeTest, MoreGamesOpensThePortalsPageAndRatingTheStorePage) {
+TEST_F(WelcomeTest, MoreGamesOpensThePortalsPageAndBothRatingButtonsTheStorePage) {
     const std::string moreGames = kv::buildSettings()["links"]["GPMore"];
     const std::string rating = kv::buildSettings()["ratingURL"];
     waitForTitle();
-    run("tap btnMoreGames\n");
+    run("tap btnMoreGames\ntap btnRating\n");
+    EXPECT_EQ(timesPlayed(KVSoundController::SOUND_CLICK), 2);
     openPanel();
     run("tap settingOptions/btnMoreGames\ntap settingOptions/btnRateUs\n");
     const auto& opened = host->services().openedUrls();
-    ASSERT_EQ(opened.size(), 3u);
+    ASSERT_EQ(opened.size(), 4u);
     EXPECT_EQ(opened[0].url, moreGames);
-    EXPECT_EQ(opened[1].url, moreGames);
-    EXPECT_EQ(opened[2].url, rating);
+    EXPECT_EQ(opened[1].url, rating);
+    EXPECT_EQ(opened[2].url, moreGames);
+    EXPECT_EQ(opened[3].url, rating);
+    EXPECT_EQ(timesPlayed(KVSoundController::SOUND_CLICK), 4);
     EXPECT_EQ(Kivaro::GAME_STATE, "menu");
 }
 
