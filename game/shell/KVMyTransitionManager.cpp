@@ -28,15 +28,25 @@ void KVMyTransitionManager::run() {
 }
 
 void KVMyTransitionManager::onFrame(rt::Event&) {
-    if (!mainCircle) {
-        removeEventListeners(rt::EventType::EnterFrame, this);
-        return;
+    ++framesRun_;
+    if (mainCircle) {
+        mainCircle->scaleX += kGrowthPerFrame;
+        mainCircle->scaleY += kGrowthPerFrame;
     }
-    mainCircle->scaleX += kGrowthPerFrame;
-    mainCircle->scaleY += kGrowthPerFrame;
-    if (mainCircle->width() < kCoveringWidth) return;
-    mainCircle->x = -1000;
-    mainCircle->y = -1000;
+    if (done()) finish();
+}
+
+bool KVMyTransitionManager::done() const {
+    if (!mainCircle || framesRun_ >= kLongestFrames) return true;
+    const float width = mainCircle->width();
+    return !(width > 0) || width >= kCoveringWidth;
+}
+
+void KVMyTransitionManager::finish() {
+    if (mainCircle) {
+        mainCircle->x = -1000;
+        mainCircle->y = -1000;
+    }
     removeEventListeners(rt::EventType::EnterFrame, this);
     // Removing the transition drops this manager: keep it alive to the end of the call.
     auto keep = shared_from_this();

@@ -16,6 +16,9 @@ class KVMyTransitionManager : public rt::MovieClip {
     // How much the circle's scale grows each frame, and the width at which it covers the stage.
     static constexpr float kGrowthPerFrame = 0.9f;
     static constexpr float kCoveringWidth = 1000;
+    // A circle that cannot grow to cover the stage (missing from the art, no width, far too
+    // small) ends the reveal at once or after this many frames, so the Back key comes back.
+    static constexpr int kLongestFrames = 60;
 
     // Must run once the manager is on the shell: it takes the shell's circle.
     void init(const std::shared_ptr<rt::BitmapData>& picture, int mode);
@@ -27,6 +30,10 @@ class KVMyTransitionManager : public rt::MovieClip {
 
   private:
     void onFrame(rt::Event& event);
+    // Whether the circle covers the stage, or never will.
+    bool done() const;
+    void finish();
+    int framesRun_ = 0;
 };
 
 }  // namespace kv

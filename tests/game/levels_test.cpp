@@ -1,7 +1,13 @@
 #include "GameFixture.h"
 
+#include <functional>
+
 #include "game/levels/KVContainer.h"
 #include "game/levels/PlaceholderLevel.h"
+#include "game/shell/KVMyTransitionManager.h"
+#include "runtime/assets/AssetLibrary.h"
+#include "runtime/core/Env.h"
+#include "runtime/display/Shape.h"
 
 using kv::Kivaro;
 
@@ -58,6 +64,46 @@ TEST_F(GameTest, TheRevealEndsOnTheFrameTheCircleCoversTheStage) {
     EXPECT_EQ(shell().getChildIndex(shell().container().get()), 0);  // the level at the bottom
     run("back\n");  // in a level the Back key goes to the board
     EXPECT_EQ(Kivaro::GAME_STATE, "selection");
+}
+
+// Art whose circle is missing, has no width or is far too small to cover the stage soon still
+// ends its reveal: the level shows and the Back key works again.
+TEST_F(GameTest, ARevealWithoutAGrowingCircleStillEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(rt::Graphics&)> draw;  // none: the clip is empty
+        int frames;
+    };
+    const Case cases[] = {
+        {"missing", {}, 1},
+        {"zero width", [](rt::Graphics& g) { g.drawRect(0, -10, 0, 20); }, 1},
+        {"tiny", [](rt::Graphics& g) { g.drawCircle(0, 0, 0.01f); },
+         kv::KVMyTransitionManager::kLongestFrames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::env().assets->setClipMaker("Circle", [&c](auto) {
+            auto clip = std::make_shared<rt::MovieClip>(nullptr);
+            if (c.draw) {
+                auto shape = std::make_shared<rt::Shape>();
+                shape->graphics.beginFill(0);
+                c.draw(shape->graphics);
+                clip->addChild(shape);
+            }
+            return clip;
+        });
+        startLevelFromBoard(shell(), 3);
+        frames(c.frames - 1);
+        EXPECT_TRUE(Kivaro::TRANSITION_IS_PLAYING);
+        frames(1);
+        EXPECT_FALSE(Kivaro::TRANSITION_IS_PLAYING);
+        ASSERT_NE(shell().container(), nullptr);
+        EXPECT_EQ(shell().container()->parent(), &shell());
+        EXPECT_EQ(shell().circle(), nullptr);
+        run("back\n");
+        EXPECT_EQ(Kivaro::GAME_STATE, "selection");
+    }
+    rt::env().assets->setClipMaker("Circle", {});
 }
 
 TEST_F(GameTest, BackKeyDuringTheRevealDoesNothing) {
