@@ -33,6 +33,9 @@ struct Size {
     int height = 0;
 };
 
+// The mouse pointer's look: the arrow, or the hand over something that opens or switches.
+enum class Cursor { Arrow, Hand };
+
 // A portrait window with an OpenGL ES 2.0 context (8 stencil bits, vsync), current on the
 // thread that made it.
 class Window {
@@ -45,6 +48,8 @@ class Window {
     virtual void swap() = 0;
     // Hands every pending event to `sink`, in order, and returns.
     virtual void pollEvents(EventSink& sink) = 0;
+    // Shows `cursor` while the mouse is over the window (nothing on a touch screen).
+    virtual void setCursor(Cursor cursor) = 0;
 };
 
 }  // namespace platform

@@ -13,6 +13,7 @@ SoundToggle::SoundToggle(std::shared_ptr<const rt::Timeline> timeline, bool isOf
     if (!hasEventListener(rt::EventType::Click))
         click_ = addEventListener(rt::EventType::Click, [this](rt::Event& e) { onClick(e); });
     gotoAndStop(isOff ? 2 : 1);
+    buttonMode = true;
 }
 
 void SoundToggle::remove() {

@@ -9,13 +9,15 @@ namespace kv {
 
 KVCreditScreen::KVCreditScreen(std::shared_ptr<const rt::Timeline> timeline)
     : InfoScreen(std::move(timeline), "btnClose") {
-    // Each logo opens its page in a new browser window by itself, whatever the screen does;
-    // the credits stay where they are.
+    // Each logo shows the hand and opens its page in a new browser window by itself, whatever
+    // the screen does; the credits stay where they are.
     for (const char* logo : {"ourURL", "zlmURL", "nlwURL"}) {
-        if (auto clip = getChildByName(logo))
-            clip->addEventListener(
-                rt::EventType::Click,
-                [logoName = std::string(logo)](rt::Event&) { openCreditLogo(logoName); });
+        auto clip = getChildByName(logo);
+        if (!clip) continue;
+        clip->buttonMode = true;
+        clip->addEventListener(rt::EventType::Click, [logoName = std::string(logo)](rt::Event&) {
+            openCreditLogo(logoName);
+        });
     }
 }
 

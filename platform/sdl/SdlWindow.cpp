@@ -53,6 +53,7 @@ class SdlWindow final : public Window {
     }
 
     ~SdlWindow() override {
+        if (hand_) SDL_FreeCursor(hand_);
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
         stopVideo();
@@ -80,6 +81,15 @@ class SdlWindow final : public Window {
         }
     }
 
+    void setCursor(Cursor cursor) override {
+        if (cursor == cursor_) return;
+        cursor_ = cursor;
+        if (cursor == Cursor::Hand && !hand_)
+            hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        // Without a hand cursor of the system's, the arrow stays.
+        SDL_SetCursor(cursor == Cursor::Hand && hand_ ? hand_ : SDL_GetDefaultCursor());
+    }
+
   private:
     void updateWindowSize() {
         Size points;
@@ -90,6 +100,8 @@ class SdlWindow final : public Window {
     SDL_Window* window_;
     SDL_GLContext context_;
     SdlEventTranslator translator_;
+    SDL_Cursor* hand_ = nullptr;
+    Cursor cursor_ = Cursor::Arrow;
 };
 
 // Without a display SDL falls back to drivers that show nothing; the game would then run

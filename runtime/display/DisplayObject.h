@@ -40,6 +40,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     float alpha = 1;
     bool visible = true;
     bool mouseEnabled = true;
+    // As Flash's Sprite: with buttonMode on, the mouse shows the hand over this object and all
+    // it holds, unless useHandCursor is off.
+    bool buttonMode = false;
+    bool useHandCursor = true;
 
     DisplayObject();
     virtual ~DisplayObject();

@@ -113,6 +113,13 @@ bool Stage::keyDown(KeyCode key) {
     return event.isDefaultPrevented();
 }
 
+bool Stage::wantsHandCursor() const {
+    const std::shared_ptr<DisplayObject> hovered = hoverTarget_.lock();
+    for (const DisplayObject* o = hovered.get(); o; o = o->parent())
+        if (o->buttonMode && o->useHandCursor) return true;
+    return false;
+}
+
 DisplayObject* Stage::objectAt(Point stagePoint) {
     DisplayObject* hit = hitTarget(globalToLocal(stagePoint));
     return hit ? hit : this;

@@ -32,6 +32,9 @@ class Stage : public DisplayObjectContainer {
     void tickFrame();
 
     Point pointerPosition() const { return pointer_; }
+    // Whether the mouse should show the hand: the object under it, or one that holds it, is in
+    // button mode with the hand cursor on.
+    bool wantsHandCursor() const;
     bool pointerIsDown() const { return activePointer_ >= 0; }
     // The innermost interactive object at a stage point (the stage itself when nothing else).
     DisplayObject* objectAt(Point stagePoint);

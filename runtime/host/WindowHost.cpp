@@ -80,6 +80,8 @@ int runInWindow(const HostSettings& settings, const AppDefinition& app,
             owed -= frameSeconds;
         }
         core.advanceClock(elapsed);
+        window->setCursor(core.stage().wantsHandCursor() ? platform::Cursor::Hand
+                                                         : platform::Cursor::Arrow);
         renderer.render(core.stage());
         window->swap();
     }

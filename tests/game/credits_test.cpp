@@ -99,3 +99,22 @@ TEST_F(CreditsTest, LogosOpenTheirPagesInANewWindowAndTheCreditsStay) {
     EXPECT_EQ(Kivaro::GAME_STATE, "credits");
     EXPECT_NE(shell().creditScreen(), nullptr);
 }
+
+// On a desktop the mouse shows the hand over the credits' logos and the sound toggles, as the
+// screens ask, and the arrow elsewhere.
+TEST_F(CreditsTest, TheHandShowsOverTheLogosAndTheSoundToggles) {
+    auto handAt = [this](const std::string& path) {
+        run("move " + path + "\n");
+        return host->stage().wantsHandCursor();
+    };
+    EXPECT_TRUE(handAt("btnSound"));
+    EXPECT_FALSE(handAt("btnPlay"));
+    openPanel();
+    EXPECT_TRUE(handAt("settingOptions/s1"));
+    EXPECT_TRUE(handAt("settingOptions/s3"));
+    EXPECT_FALSE(handAt("settingOptions/btnCredits"));
+    run("tap settingOptions/btnCredits\nwait 1\n");
+    for (const char* logo : {"ourURL", "zlmURL", "nlwURL"})
+        EXPECT_TRUE(handAt(logo)) << logo;
+    EXPECT_FALSE(handAt("btnClose"));
+}

@@ -56,4 +56,15 @@ TEST_F(SdlWindow, AClickArrivesAtItsStagePoint) {
     EXPECT_EQ(sink.events, (std::vector<std::string>{"down 120,600 #0", "up 120,600 #0"}));
 }
 
+TEST_F(SdlWindow, TheHandCursorComesAndGoes) {
+    const auto window = platform::createSdlWindow({"Kivaro test", {240, 400}});
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+    window->setCursor(platform::Cursor::Hand);
+    EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
+    window->setCursor(platform::Cursor::Hand);
+    window->setCursor(platform::Cursor::Arrow);
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+}
+
 }  // namespace

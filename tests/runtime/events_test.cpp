@@ -237,3 +237,23 @@ TEST(Lifecycle, AddedAndStageNotices) {
     EXPECT_TRUE(stage.keyDown(rt::KeyCode::Back));
     EXPECT_EQ(backs, 1);
 }
+
+// The hand shows over an object in button mode and over everything it holds, follows the mouse
+// as it moves, and stays away where the hand cursor is switched off.
+TEST(Events, TheHandCursorFollowsButtonModeUnderTheMouse) {
+    PointerScene s;
+    s.back->buttonMode = true;
+    s.stage.pointerMove(120, 120);
+    EXPECT_TRUE(s.stage.wantsHandCursor());
+    s.stage.pointerMove(220, 220);  // over the front box, which is not a button
+    EXPECT_FALSE(s.stage.wantsHandCursor());
+    s.panel->buttonMode = true;  // held by a button: the hand again
+    EXPECT_TRUE(s.stage.wantsHandCursor());
+    s.panel->useHandCursor = false;
+    EXPECT_FALSE(s.stage.wantsHandCursor());
+    s.stage.pointerMove(120, 120);
+    EXPECT_TRUE(s.stage.wantsHandCursor());
+    s.panel->removeChild(s.back.get());
+    s.back.reset();  // the object under the mouse is gone
+    EXPECT_FALSE(s.stage.wantsHandCursor());
+}
