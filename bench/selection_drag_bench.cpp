@@ -11,7 +11,7 @@
 
 #include "game/shell/GameApp.h"
 #include "game/shell/Kivaro.h"
-#include "runtime/host/HeadlessHost.h"
+#include "hosts/HeadlessHost.h"
 #include "runtime/render/GL.h"
 #include "runtime/render/Renderer.h"
 

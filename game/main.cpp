@@ -1,7 +1,7 @@
 // The game's program: the desktop window, or headless with --headless (docs/automation.md).
 #include "game/shell/BuildSettings.h"
 #include "game/shell/GameApp.h"
-#include "runtime/host/RunApp.h"
+#include "hosts/RunApp.h"
 
 int main(int argc, char** argv) {
     rt::HostSettings defaults;

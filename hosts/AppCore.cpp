@@ -1,4 +1,4 @@
-#include "runtime/host/AppCore.h"
+#include "hosts/AppCore.h"
 
 #include <chrono>
 #include <filesystem>
@@ -56,7 +56,7 @@ void AppCore::setRenderer(Renderer* renderer) {
 }
 
 void AppCore::start(const AppDefinition& app) {
-    root_ = app.makeRoot(settings_);
+    root_ = app.makeRoot(AppLaunch{settings_.portal});
     if (root_) stage_->addChild(root_);
 }
 

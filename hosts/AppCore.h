@@ -1,15 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "hosts/HostSettings.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/audio/AudioDevice.h"
+#include "runtime/core/AppDefinition.h"
 #include "runtime/core/Env.h"
 #include "runtime/core/Random.h"
 #include "runtime/display/Stage.h"
-#include "runtime/host/HostSettings.h"
 #include "runtime/tween/Juggler.h"
 
 namespace platform {
@@ -17,16 +17,6 @@ class Services;
 }
 
 namespace rt {
-
-// What the host needs to know of the app it runs.
-struct AppDefinition {
-    std::string name;  // the window's title
-    // Makes the app's root object; called once the stage, the juggler, the sounds and the art
-    // are ready (rt::env() holds them).
-    std::function<std::shared_ptr<DisplayObject>(const HostSettings&)> makeRoot;
-    // The script that --autoplay runs: one whole game.
-    std::string autoplayScript;
-};
 
 // The parts every host shares: the stage, the juggler, the random source, the sound output and
 // the asset library, installed in rt::env() for as long as the core lives.

@@ -1,4 +1,4 @@
-#include "runtime/host/HeadlessHost.h"
+#include "hosts/HeadlessHost.h"
 
 #include <fstream>
 

@@ -7,7 +7,7 @@
 
 #include "platform/headless/HeadlessServices.h"
 #include "runtime/automation/ScriptRunner.h"
-#include "runtime/host/AppCore.h"
+#include "hosts/AppCore.h"
 
 namespace platform {
 class HeadlessGL;

@@ -1,4 +1,4 @@
-#include "runtime/host/HostSettings.h"
+#include "hosts/HostSettings.h"
 
 #include <charconv>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "runtime/host/RunApp.h"
+#include "hosts/RunApp.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "runtime/automation/Script.h"
-#include "runtime/host/HeadlessHost.h"
-#include "runtime/host/WindowHost.h"
+#include "hosts/HeadlessHost.h"
+#include "hosts/WindowHost.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/host/AppCore.h"
+#include "hosts/AppCore.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/host/WindowHost.h"
+#include "hosts/WindowHost.h"
 
 #include <algorithm>
 #include <chrono>

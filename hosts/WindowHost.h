@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/host/AppCore.h"
+#include "hosts/AppCore.h"
 
 namespace rt {
 

@@ -7,8 +7,8 @@ namespace kv {
 rt::AppDefinition gameApp() {
     rt::AppDefinition app;
     app.name = "Kivaro";
-    app.makeRoot = [](const rt::HostSettings& settings) {
-        return std::make_shared<Kivaro>(settings.portal);
+    app.makeRoot = [](const rt::AppLaunch& launch) {
+        return std::make_shared<Kivaro>(launch.portal);
     };
     return app;
 }

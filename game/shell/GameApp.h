@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "runtime/host/AppCore.h"
+#include "runtime/core/AppDefinition.h"
+#include "runtime/display/Stage.h"
 
 namespace kv {
 

@@ -11,7 +11,7 @@
 #include "runtime/automation/EventLog.h"
 #include "runtime/automation/ObjectPath.h"
 #include "runtime/automation/Script.h"
-#include "runtime/host/HeadlessHost.h"
+#include "hosts/HeadlessHost.h"
 
 // The whole game, headless, on the virtual clock, with the real art and sounds (and no sound
 // device: every play is logged with the volume it would sound at). Tests drive it through the
