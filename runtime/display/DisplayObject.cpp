@@ -44,7 +44,7 @@ DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
     if (mask_) mask_->maskUsers_--;
-    if (inBroadcast_) forgetBroadcastListener(this);
+    if (broadcastStage_) forgetBroadcastListener(this);
 }
 
 void DisplayObject::setRotation(float degrees) {
@@ -201,7 +201,6 @@ ListenerId DisplayObject::addEventListener(EventType type, std::weak_ptr<const v
     if (type == EventType::EnterFrame || type == EventType::Activate ||
         type == EventType::Deactivate) {
         Stage::registerBroadcastListener(this, type);
-        inBroadcast_ = true;
     }
     return record->id;
 }

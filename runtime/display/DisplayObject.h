@@ -142,13 +142,14 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   protected:
     friend class DisplayObjectContainer;
     friend class Stage;
+    friend void forgetBroadcastListener(DisplayObject* object);
     void invokeListeners(Event& event);
 
   private:
     struct ListenerRecord;
     void cacheInverseScale() const;
     DisplayObjectContainer* parent_ = nullptr;
-    bool inBroadcast_ = false;
+    Stage* broadcastStage_ = nullptr;  // the stage whose frame ticks and notices this hears
     std::vector<std::shared_ptr<ListenerRecord>> listeners_;
 };
 

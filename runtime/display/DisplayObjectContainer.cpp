@@ -47,7 +47,10 @@ void DisplayObjectContainer::adopt(const DisplayObjectPtr& child, int index) {
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
     child->dispatchEvent(EventType::Added);
-    if (stage() && child->parent_ == this) sendToSubtree(*child, EventType::AddedToStage);
+    if (Stage* onStage = stage(); onStage && child->parent_ == this) {
+        onStage->claimBroadcastListeners(*child);
+        sendToSubtree(*child, EventType::AddedToStage);
+    }
 }
 
 DisplayObjectPtr DisplayObjectContainer::removeChild(DisplayObject* child) {

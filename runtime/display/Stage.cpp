@@ -3,22 +3,20 @@
 #include <algorithm>
 #include <array>
 
+#include "runtime/core/Env.h"
 #include "runtime/display/MovieClip.h"
 
 namespace rt {
 
 namespace {
 
-// Objects listening for frame ticks and lifecycle notices, per kind, in the order they first
-// registered. An object that goes away leaves a null behind, swept after the next broadcast.
-struct BroadcastList {
-    std::vector<DisplayObject*> objects;
-    int sending = 0;
-};
+constexpr EventType kBroadcastTypes[] = {EventType::EnterFrame, EventType::Activate,
+                                         EventType::Deactivate};
 
-std::array<BroadcastList, 3>& broadcastLists() {
-    static std::array<BroadcastList, 3> lists;
-    return lists;
+// The stages alive, oldest first.
+std::vector<Stage*>& livingStages() {
+    static std::vector<Stage*> stages;
+    return stages;
 }
 
 int broadcastIndex(EventType type) {
@@ -52,26 +50,74 @@ bool holds(const DisplayObject* ancestor, const DisplayObject* object) {
 }  // namespace
 
 void Stage::registerBroadcastListener(DisplayObject* object, EventType type) {
-    int index = broadcastIndex(type);
-    if (index < 0) return;
-    auto& list = broadcastLists()[index].objects;
+    if (broadcastIndex(type) < 0) return;
+    Stage* stage = object->broadcastStage_;
+    if (!stage) stage = object->stage();
+    if (!stage) stage = env().stage;
+    if (!stage && !livingStages().empty()) stage = livingStages().back();
+    if (stage) stage->addBroadcastListener(object, type);
+}
+
+void Stage::addBroadcastListener(DisplayObject* object, EventType type) {
+    auto& list = broadcastLists_[broadcastIndex(type)].objects;
     if (std::find(list.begin(), list.end(), object) == list.end()) list.push_back(object);
+    object->broadcastStage_ = this;
+}
+
+void Stage::dropBroadcastListener(DisplayObject* object) {
+    for (auto& list : broadcastLists_) {
+        for (auto& entry : list.objects)
+            if (entry == object) entry = nullptr;
+        if (list.sending == 0) std::erase(list.objects, nullptr);
+    }
+    object->broadcastStage_ = nullptr;
+}
+
+void Stage::sweepBroadcastList(BroadcastList& list, EventType type) {
+    std::vector<DisplayObject*> gone;
+    std::erase_if(list.objects, [&](DisplayObject* o) {
+        bool quiet = !o || !o->hasEventListener(type);
+        if (quiet && o) gone.push_back(o);
+        return quiet;
+    });
+    // An object that no longer listens for anything this stage sends belongs to no stage.
+    for (DisplayObject* object : gone) {
+        bool listening = std::any_of(broadcastLists_.begin(), broadcastLists_.end(), [&](auto& l) {
+            return std::find(l.objects.begin(), l.objects.end(), object) != l.objects.end();
+        });
+        if (!listening) object->broadcastStage_ = nullptr;
+    }
+}
+
+void Stage::claimBroadcastListeners(DisplayObject& subtree) {
+    if (Stage* old = subtree.broadcastStage_; old && old != this) {
+        old->dropBroadcastListener(&subtree);
+        for (EventType type : kBroadcastTypes)
+            if (subtree.hasEventListener(type)) addBroadcastListener(&subtree, type);
+    }
+    if (auto* container = subtree.asContainer())
+        for (const auto& child : container->children())
+            claimBroadcastListeners(*child);
 }
 
 void forgetBroadcastListener(DisplayObject* object) {
-    for (auto& list : broadcastLists())
-        for (auto& entry : list.objects)
-            if (entry == object) entry = nullptr;
-    for (auto& list : broadcastLists())
-        if (list.sending == 0) std::erase(list.objects, nullptr);
+    if (object->broadcastStage_) object->broadcastStage_->dropBroadcastListener(object);
 }
 
-Stage::Stage(float width, float height) : width_(width), height_(height) {}
+Stage::Stage(float width, float height) : width_(width), height_(height) {
+    livingStages().push_back(this);
+}
 
-Stage::~Stage() = default;
+Stage::~Stage() {
+    std::erase(livingStages(), this);
+    // The objects that outlive their stage hear nothing more until they listen again.
+    for (auto& list : broadcastLists_)
+        for (DisplayObject* object : list.objects)
+            if (object) object->broadcastStage_ = nullptr;
+}
 
 void Stage::broadcast(EventType type) {
-    BroadcastList& list = broadcastLists()[broadcastIndex(type)];
+    BroadcastList& list = broadcastLists_[broadcastIndex(type)];
     list.sending++;
     // Only those registered before the broadcast began hear it.
     std::size_t count = list.objects.size();
@@ -83,10 +129,7 @@ void Stage::broadcast(EventType type) {
         event.target = object;
         object->invokeListeners(event);
     }
-    if (--list.sending == 0) {
-        std::erase_if(list.objects,
-                      [type](DisplayObject* o) { return !o || !o->hasEventListener(type); });
-    }
+    if (--list.sending == 0) sweepBroadcastList(list, type);
 }
 
 void Stage::tickFrame() {

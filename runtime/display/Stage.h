@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "runtime/display/DisplayObjectContainer.h"
 
@@ -40,10 +42,26 @@ class Stage : public DisplayObjectContainer {
     DisplayObject* objectAt(Point stagePoint);
 
     // Frame ticks and lifecycle notices go to every object listening for them, on the display
-    // list or not. Objects register here through addEventListener.
+    // list or not, but only from its own stage: the one it is on, else the stage of the running
+    // app (rt::env()), else the stage made last. An object that joins another stage's display
+    // list hears that stage from then on. Objects register here through addEventListener.
     static void registerBroadcastListener(DisplayObject* object, EventType type);
+    // Makes the listening objects in `subtree`, just put on this stage, hear this stage.
+    void claimBroadcastListeners(DisplayObject& subtree);
 
   private:
+    friend void forgetBroadcastListener(DisplayObject* object);
+
+    // Objects listening for frame ticks and lifecycle notices, per kind, in the order they first
+    // registered. An object that goes away leaves a null behind, swept after the next broadcast.
+    struct BroadcastList {
+        std::vector<DisplayObject*> objects;
+        int sending = 0;
+    };
+
+    void addBroadcastListener(DisplayObject* object, EventType type);
+    void dropBroadcastListener(DisplayObject* object);
+    void sweepBroadcastList(BroadcastList& list, EventType type);
     void sendPointer(EventType type, DisplayObject* target, Point p);
     void updateHover(DisplayObject* now, Point p);
     void broadcast(EventType type);
@@ -58,6 +76,7 @@ class Stage : public DisplayObjectContainer {
     bool pressIsStage_ = false;
     std::weak_ptr<DisplayObject> hoverTarget_;
     bool hoverIsStage_ = false;
+    std::array<BroadcastList, 3> broadcastLists_;
 };
 
 // Called by a display object as it goes away, so no broadcast reaches it after.

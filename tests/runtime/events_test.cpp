@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/core/Env.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -214,6 +216,50 @@ TEST(FrameTicks, StableOrderAndNewcomersWaitATick) {
     a.reset();  // gone objects hear nothing
     stage.tickFrame();
     EXPECT_EQ(order, (std::vector<std::string>{"b", "late"}));
+}
+
+// Each stage ticks its own objects: those on its display list, and those off every list made
+// while it was the running app's stage. An object moved to another stage follows it, and one
+// that outlives its stage hears nothing and goes quietly.
+TEST(FrameTicks, EachStageTicksOnlyItsOwnObjects) {
+    auto first = std::make_unique<rt::Stage>();
+    rt::Stage second;
+    std::vector<std::string> heard;
+    auto listen = [&](const std::shared_ptr<rt::Sprite>& object, const std::string& name) {
+        object->addEventListener(EventType::EnterFrame,
+                                 [&heard, name](rt::Event&) { heard.push_back(name); });
+        object->addEventListener(EventType::Deactivate,
+                                 [&heard, name](rt::Event&) { heard.push_back(name + " paused"); });
+    };
+    auto onFirst = box("onFirst", 0, 0, 1, 1), onSecond = box("onSecond", 0, 0, 1, 1);
+    first->addChild(onFirst);
+    second.addChild(onSecond);
+    listen(onFirst, "onFirst");
+    listen(onSecond, "onSecond");
+    auto offList = box("offList", 0, 0, 1, 1);
+    {
+        rt::ScopedEnv running(rt::Env{first.get()});
+        listen(offList, "offList");
+    }
+
+    second.tickFrame();
+    second.deactivate();
+    EXPECT_EQ(heard, (std::vector<std::string>{"onSecond", "onSecond paused"}));
+    heard.clear();
+    first->tickFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"onFirst", "offList"}));
+
+    heard.clear();
+    second.addChild(onFirst);  // moved from the first stage to the second
+    first->tickFrame();
+    second.tickFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"offList", "onSecond", "onFirst"}));
+
+    heard.clear();
+    first.reset();  // offList outlives its stage
+    second.tickFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"onSecond", "onFirst"}));
+    offList.reset();
 }
 
 TEST(Lifecycle, AddedAndStageNotices) {
