@@ -1,41 +1,14 @@
 #include "hosts/WindowHost.h"
 
-#include <algorithm>
-#include <chrono>
 #include <ostream>
 
-#include "platform/Window.h"
+#include "hosts/FrameLoop.h"
 #include "platform/gallery/PicturesFolder.h"
 #include "platform/sdl/DesktopServices.h"
 #include "platform/sdl/SdlWindow.h"
 #include "runtime/render/Renderer.h"
 
 namespace rt {
-
-namespace {
-
-// Hands the window's events to the stage.
-class StageInput final : public platform::EventSink {
-  public:
-    StageInput(Stage& stage, Renderer& renderer) : stage_(stage), renderer_(renderer) {}
-
-    void pointerDown(float x, float y, int id) override { stage_.pointerDown(x, y, id); }
-    void pointerMove(float x, float y, int id) override { stage_.pointerMove(x, y, id); }
-    void pointerUp(float x, float y, int id) override { stage_.pointerUp(x, y, id); }
-    void backKey() override { stage_.keyDown(KeyCode::Back); }
-    void activated() override { stage_.activate(); }
-    void deactivated() override { stage_.deactivate(); }
-    void resized(int width, int height) override { renderer_.setDrawableSize(width, height); }
-    void quit() override { quitting = true; }
-
-    bool quitting = false;
-
-  private:
-    Stage& stage_;
-    Renderer& renderer_;
-};
-
-}  // namespace
 
 int runInWindow(const HostSettings& settings, const AppDefinition& app,
                 const std::string& galleryFolderName, std::ostream& errors) {
@@ -62,28 +35,8 @@ int runInWindow(const HostSettings& settings, const AppDefinition& app,
     core.setRenderer(&renderer);
     core.start(app);
     services.setKeepAwake(true);
-
-    StageInput input(core.stage(), renderer);
-    using Clock = std::chrono::steady_clock;
-    const double frameSeconds = 1.0 / settings.frameRate;
-    auto last = Clock::now();
-    double owed = 0;
-    while (!input.quitting && !services.exitRequested()) {
-        window->pollEvents(input);
-        auto now = Clock::now();
-        // A long stall (a breakpoint, a suspended laptop) does not make the game race ahead.
-        double elapsed = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
-        last = now;
-        owed += elapsed;
-        while (owed >= frameSeconds && !services.exitRequested()) {
-            core.tickFrame();
-            owed -= frameSeconds;
-        }
-        core.advanceClock(elapsed);
-        window->setCursor(core.stage().wantsHandCursor() ? platform::Cursor::Hand
-                                                         : platform::Cursor::Arrow);
-        renderer.render(core.stage());
-        window->swap();
+    FrameLoop loop(core, *window, renderer, services);
+    while (loop.step()) {
     }
     services.setKeepAwake(false);
     core.setRenderer(nullptr);

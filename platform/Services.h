@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace platform {
 // The device and application services the game may ask for. Every call is allowed to fail
 // quietly: the game shows no errors.
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     // Opens a web address in the system browser. Only http and https are ever opened; false
@@ -24,6 +25,8 @@ public:
     virtual void setKeepAwake(bool awake) = 0;
     // Ends the app after the current frame with `code`.
     virtual void exit(int code) = 0;
+    // The exit code once the app has asked to end; the host ends its loop after the frame.
+    virtual std::optional<int> exitRequested() const = 0;
     // Milliseconds since the app started (the virtual clock when headless).
     virtual double nowMs() const = 0;
 };

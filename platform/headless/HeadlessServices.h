@@ -30,6 +30,7 @@ class HeadlessServices final : public Services {
     void addToGallery(int width, int height, std::vector<std::uint8_t> rgba) override;
     void setKeepAwake(bool awake) override { keepAwake_ = awake; }
     void exit(int code) override { exitCode_ = code; }
+    std::optional<int> exitRequested() const override { return exitCode_; }
     double nowMs() const override { return nowMs_; }
 
     // Moves the virtual clock on.
@@ -46,7 +47,6 @@ class HeadlessServices final : public Services {
     // Waits until the photos given so far are on the disk (with a gallery folder).
     void waitUntilPhotosWritten();
     bool keepAwake() const { return keepAwake_; }
-    std::optional<int> exitRequested() const { return exitCode_; }
 
   private:
     double nowMs_ = 0;

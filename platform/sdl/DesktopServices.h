@@ -24,10 +24,8 @@ class DesktopServices final : public Services {
     void addToGallery(int width, int height, std::vector<std::uint8_t> rgba) override;
     void setKeepAwake(bool awake) override;
     void exit(int code) override;
+    std::optional<int> exitRequested() const override { return exitCode_; }
     double nowMs() const override;
-
-    // The exit code once the game has asked to end; the host ends its loop after the frame.
-    std::optional<int> exitRequested() const { return exitCode_; }
 
   private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
