@@ -4,24 +4,15 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "RecordingSink.h"
 
 namespace {
 
-// These need a display; the test list runs them once more inside xvfb-run.
-class SdlWindow : public testing::Test {
-  protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            GTEST_SKIP() << "no display";
-        }
-    }
-};
-
-TEST_F(SdlWindow, OpensPortraitWithAGles2ContextAndStencil) {
+// These open real windows; the test list runs them inside a virtual X server, where a window
+// that cannot be opened is a failure.
+TEST(SdlWindow, OpensPortraitWithAGles2ContextAndStencil) {
     const auto window = platform::createSdlWindow({"Kivaro test", {480, 800}});
     ASSERT_NE(window, nullptr) << SDL_GetError();
     const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -37,7 +28,7 @@ TEST_F(SdlWindow, OpensPortraitWithAGles2ContextAndStencil) {
     window->swap();
 }
 
-TEST_F(SdlWindow, AClickArrivesAtItsStagePoint) {
+TEST(SdlWindow, AClickArrivesAtItsStagePoint) {
     const auto window = platform::createSdlWindow({"Kivaro test", {240, 400}});
     ASSERT_NE(window, nullptr) << SDL_GetError();
     kvtest::RecordingSink sink;
@@ -56,7 +47,7 @@ TEST_F(SdlWindow, AClickArrivesAtItsStagePoint) {
     EXPECT_EQ(sink.events, (std::vector<std::string>{"down 120,600 #0", "up 120,600 #0"}));
 }
 
-TEST_F(SdlWindow, TheHandCursorComesAndGoes) {
+TEST(SdlWindow, TheHandCursorComesAndGoes) {
     const auto window = platform::createSdlWindow({"Kivaro test", {240, 400}});
     ASSERT_NE(window, nullptr) << SDL_GetError();
     EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
