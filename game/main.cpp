@@ -6,6 +6,8 @@
 int main(int argc, char** argv) {
     rt::HostSettings defaults;
     defaults.frameRate = kv::buildSettings().value("frameRate", 30);
-    return rt::runApp(argc, argv, kv::gameApp(), defaults,
+    rt::AppDefinition app = kv::gameApp();
+    app.version = KV_VERSION;
+    return rt::runApp(argc, argv, app, defaults,
                       kv::buildSettings().value("galleryFolder", "Kivaro"));
 }

@@ -18,21 +18,38 @@ struct HostSettings {
     int frames = 0;  // headless without a script: how many frames to run
     bool audio = true;
     std::string galleryFolder;  // empty: the user's pictures folder
-    std::string assetsFolder;   // empty: next to the program
+    std::string assetsFolder;   // empty: where the program was installed or built
     std::string portal;         // the distribution channel the host hands to the game
     bool autoplay = false;
     int windowWidth = 0;  // zero: the largest portrait window that fits the screen
     int windowHeight = 0;
 };
 
+// The highest frame rate a run takes: beyond it a frame would be shorter than a millisecond.
+inline constexpr int kMaxFrameRate = 1000;
+
+// What the command line asks of the program.
+enum class HostRequest {
+    Run,
+    Help,     // --help: the flags, then end
+    Version,  // --version: the version, then end
+};
+
 struct SettingsResult {
     HostSettings settings;
-    std::string error;  // a flag that is not known or lacks its value; empty when all is well
+    HostRequest request = HostRequest::Run;
+    // A flag that is not known or lacks its value, or an environment variable that cannot be
+    // read; empty when all is well.
+    std::string error;
+    bool unknownFlag = false;  // the error is a flag the program does not know
 };
 
 // Reads the command line (`args` without the program name) over `defaults`; the environment
 // (`getenv`) fills what the flags leave out.
 SettingsResult parseHostSettings(const std::vector<std::string>& args, HostSettings defaults,
                                  const char* (*getenv)(const char*));
+
+// The flags and environment variables, one line each, as --help prints them.
+std::string usageText(const std::string& program);
 
 }  // namespace rt

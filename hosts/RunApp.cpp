@@ -1,13 +1,14 @@
 #include "hosts/RunApp.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "runtime/automation/Script.h"
 #include "hosts/HeadlessHost.h"
 #include "hosts/WindowHost.h"
+#include "runtime/automation/Script.h"
 
 namespace rt {
 
@@ -17,6 +18,29 @@ constexpr int kBadInput = 2;
 
 const char* environment(const char* name) {
     return std::getenv(name);
+}
+
+// The whole of a file; false with the reason when it is missing, a folder or unreadable.
+bool readTextFile(const std::string& path, std::string& text, std::string& problem) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) {
+        problem = "no such file";
+        return false;
+    }
+    if (std::filesystem::is_directory(status)) {
+        problem = "it is a folder, not a file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    if (in) all << in.rdbuf();
+    if (!in || in.bad()) {
+        problem = "it cannot be read";
+        return false;
+    }
+    text = all.str();
+    return true;
 }
 
 bool readScript(const HostSettings& settings, const AppDefinition& app,
@@ -29,14 +53,12 @@ bool readScript(const HostSettings& settings, const AppDefinition& app,
         }
         text = app.autoplayScript;
     } else if (!settings.scriptFile.empty()) {
-        std::ifstream in(settings.scriptFile);
-        if (!in) {
-            std::cerr << "cannot read the script '" << settings.scriptFile << "'\n";
+        std::string problem;
+        if (!readTextFile(settings.scriptFile, text, problem)) {
+            std::cerr << "cannot read the script '" << settings.scriptFile << "': " << problem
+                      << "\n";
             return false;
         }
-        std::ostringstream all;
-        all << in.rdbuf();
-        text = all.str();
     }
     auto parsed = automation::parseScript(text);
     if (auto* error = std::get_if<automation::ParseError>(&parsed)) {
@@ -70,10 +92,21 @@ int runHeadless(const HostSettings& settings, const AppDefinition& app) {
 int runApp(int argc, char** argv, const AppDefinition& app, const HostSettings& defaults,
            const std::string& galleryFolderName) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    const std::string program =
+        argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("kivaro");
     SettingsResult read = parseHostSettings(args, defaults, environment);
     if (!read.error.empty()) {
-        std::cerr << read.error << "\n";
+        std::cerr << program << ": " << read.error << "\n";
+        if (read.unknownFlag) std::cerr << usageText(program);
         return kBadInput;
+    }
+    if (read.request == HostRequest::Help) {
+        std::cout << usageText(program);
+        return 0;
+    }
+    if (read.request == HostRequest::Version) {
+        std::cout << app.name << " " << app.version << "\n";
+        return 0;
     }
     const HostSettings& settings = read.settings;
     if (settings.headless) return runHeadless(settings, app);

@@ -15,7 +15,8 @@ struct AppLaunch {
 
 // What a host needs to know of the app it runs.
 struct AppDefinition {
-    std::string name;  // the window's title
+    std::string name;     // the window's title
+    std::string version;  // what --version prints after the name
     // Makes the app's root object; called once the stage, the juggler, the sounds and the art
     // are ready (rt::env() holds them).
     std::function<std::shared_ptr<DisplayObject>(const AppLaunch&)> makeRoot;

@@ -16,14 +16,18 @@ Environment gameEnvironment() {
     return environment;
 }
 
-Outcome runHeadless(const TempFolder& folder, const std::vector<std::string>& flags) {
+Outcome runHeadless(const TempFolder& folder, const std::vector<std::string>& flags,
+                    const Environment& changes) {
     std::vector<std::string> argv{KV_E2E_PROGRAM, "--headless", "--no-audio", "--assets",
                                   KV_E2E_ASSETS_DIR};
     argv.insert(argv.end(), flags.begin(), flags.end());
     Environment environment = gameEnvironment();
     environment["DISPLAY"] = "";
     environment["WAYLAND_DISPLAY"] = "";
-    return run(argv, environment, folder.file("errors.txt"), std::chrono::minutes(2));
+    for (const auto& [name, value] : changes)
+        environment[name] = value;
+    return run(argv, environment, folder.file("errors.txt"), std::chrono::minutes(2),
+               folder.file("output.txt"));
 }
 
 void expectCleanEnd(const Outcome& outcome) {

@@ -18,9 +18,10 @@ using testing_support::TempFolder;
 Environment gameEnvironment();
 
 // Runs the game headless on the compiled art and sounds, without a sound device or a display,
-// with `flags` added (an --assets among them takes the place of the compiled ones); its standard
-// error goes to a file in `folder`.
-Outcome runHeadless(const TempFolder& folder, const std::vector<std::string>& flags);
+// with `flags` added (an --assets among them takes the place of the compiled ones) and the
+// variables of `environment` set; its standard error and output go to files in `folder`.
+Outcome runHeadless(const TempFolder& folder, const std::vector<std::string>& flags,
+                    const Environment& environment = {});
 
 // Checks that the program ended by itself, without a signal, a sanitizer report or a hang.
 void expectCleanEnd(const Outcome& outcome);

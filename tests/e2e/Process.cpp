@@ -50,13 +50,18 @@ std::string readFile(const std::string& file) {
 }  // namespace
 
 Process::Process(const std::vector<std::string>& argv, const Environment& environment,
-                 std::string errorsFile)
-    : errorsFile_(std::move(errorsFile)) {
+                 std::string errorsFile, std::string outputFile)
+    : errorsFile_(std::move(errorsFile)), outputFile_(std::move(outputFile)) {
     std::vector<std::string> args = argv;
     std::vector<std::string> env = changedEnvironment(environment);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (outputFile_.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile_.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorsFile_.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int failed = posix_spawnp(&pid_, args.at(0).c_str(), &actions, nullptr, pointers(args).data(),
@@ -107,12 +112,14 @@ Outcome Process::wait(std::chrono::milliseconds deadline) {
     if (outcome.exited) outcome.code = WEXITSTATUS(status_);
     if (WIFSIGNALED(status_)) outcome.signal = WTERMSIG(status_);
     outcome.errors = readFile(errorsFile_);
+    if (!outputFile_.empty()) outcome.output = readFile(outputFile_);
     return outcome;
 }
 
 Outcome run(const std::vector<std::string>& argv, const Environment& environment,
-            const std::string& errorsFile, std::chrono::milliseconds deadline) {
-    return Process(argv, environment, errorsFile).wait(deadline);
+            const std::string& errorsFile, std::chrono::milliseconds deadline,
+            const std::string& outputFile) {
+    return Process(argv, environment, errorsFile, outputFile).wait(deadline);
 }
 
 std::string findOnPath(const std::string& name) {

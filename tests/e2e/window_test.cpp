@@ -32,7 +32,8 @@ auto waitFor(std::chrono::milliseconds deadline, Check check) -> decltype(check(
 class WindowRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (findOnPath("Xvfb").empty()) GTEST_SKIP() << "no Xvfb to open a window on";
+        ASSERT_FALSE(findOnPath("Xvfb").empty())
+            << "no Xvfb to open a window on (see scripts/packages.txt)";
         screen = std::make_unique<VirtualScreen>(kScreenWidth, kScreenHeight, folder);
         Environment environment = gameEnvironment();
         environment["DISPLAY"] = screen->display();
