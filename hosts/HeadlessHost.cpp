@@ -1,6 +1,9 @@
 #include "hosts/HeadlessHost.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include <stb/stb_image_write.h>
 
@@ -18,6 +21,24 @@ namespace {
 std::unique_ptr<platform::HeadlessServices> makeServices(const HostSettings& settings) {
     if (settings.galleryFolder.empty()) return std::make_unique<platform::HeadlessServices>();
     return std::make_unique<platform::HeadlessServices>(settings.galleryFolder, "kivaro");
+}
+
+// Writes `bytes` as the whole of `file`; the reason when any of it did not reach the file
+// (a full disk shows only when the last of it is flushed), empty when all did.
+std::string writeWholeFile(const std::string& file, const std::string& bytes) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return std::strerror(errno);
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    const int writeError = errno;
+    if (std::fclose(out) != 0 || !written) {
+        std::string why = std::strerror(written ? errno : writeError);
+        // No cut-off file stays behind (a device such as /dev/full is left alone).
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
+        return why;
+    }
+    return "";
 }
 
 }  // namespace
@@ -94,8 +115,16 @@ bool HeadlessHost::screenshot(const std::string& file, std::string& error) {
         error = std::string("no picture: ") + e.what();
         return false;
     }
-    if (!stbi_write_png(file.c_str(), 480, 800, 4, pixels.data(), 480 * 4)) {
-        error = "could not write the picture '" + file + "'";
+    std::string png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);
+    };
+    if (!stbi_write_png_to_func(append, &png, 480, 800, 4, pixels.data(), 480 * 4)) {
+        error = "could not encode the picture '" + file + "'";
+        return false;
+    }
+    if (std::string why = writeWholeFile(file, png); !why.empty()) {
+        error = "could not write the picture '" + file + "': " + why;
         return false;
     }
     return true;
@@ -111,10 +140,8 @@ nlohmann::json HeadlessHost::snapshot() const {
 }
 
 bool HeadlessHost::dump(const std::string& file, std::string& error) {
-    std::ofstream out(file);
-    out << snapshot().dump(1) << "\n";
-    if (!out) {
-        error = "could not write the dump '" + file + "'";
+    if (std::string why = writeWholeFile(file, snapshot().dump(1) + "\n"); !why.empty()) {
+        error = "could not write the dump '" + file + "': " + why;
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 #include <type_traits>
 
 namespace rt::automation {
@@ -59,6 +60,10 @@ struct LineParser {
         }
         if (!parseNumber(w[1], c.amount) || c.amount < 0)
             return fail("expected a whole number of frames or milliseconds after 'wait'");
+        const bool inFrames = c.kind == CommandKind::WaitFrames;
+        if (c.amount > (inFrames ? kMaxWaitFrames : kMaxWaitMs))
+            return fail("a wait lasts at most " + std::to_string(kMaxWaitFrames) + " frames or " +
+                        std::to_string(kMaxWaitMs) + " ms (ten hours at 30 frames a second)");
         return true;
     }
 
@@ -98,7 +103,10 @@ struct LineParser {
 
 std::variant<std::vector<Command>, ParseError> parseScript(const std::string& text) {
     std::vector<Command> commands;
-    std::istringstream in(text);
+    // Some editors start a UTF-8 file with a byte-order mark; it is no part of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
+                                                           : text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;

@@ -37,13 +37,17 @@ struct Command {
     std::string file;  // screenshot and dump
 };
 
+// The longest wait a script may ask for: ten hours of play at 30 frames a second.
+inline constexpr int kMaxWaitFrames = 10 * 60 * 60 * 30;
+inline constexpr int kMaxWaitMs = 10 * 60 * 60 * 1000;
+
 struct ParseError {
     int line = 0;
     std::string message;  // "line 3: expected ..."
 };
 
-// Reads a script, one command a line; '#' starts a comment. The format is in
-// docs/automation.md.
+// Reads a script, one command a line; '#' starts a comment. A UTF-8 byte-order mark at the
+// start is skipped. The format is in docs/automation.md.
 std::variant<std::vector<Command>, ParseError> parseScript(const std::string& text);
 
 }  // namespace rt::automation

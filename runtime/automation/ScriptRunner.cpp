@@ -1,6 +1,8 @@
 #include "runtime/automation/ScriptRunner.h"
 
-#include <cmath>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "runtime/automation/ObjectPath.h"
 #include "runtime/display/Stage.h"
@@ -26,8 +28,10 @@ bool resolve(Driver& driver, const Command& c, Point& at, std::ostream& errors) 
     return true;
 }
 
+// The whole frames that cover `ms`; counted in 64 bits, so that no frame rate overflows it.
 int framesFor(int ms, int frameRate) {
-    return static_cast<int>(std::ceil(static_cast<double>(ms) * frameRate / 1000.0 - 1e-9));
+    const std::int64_t product = static_cast<std::int64_t>(ms) * frameRate;
+    return static_cast<int>(std::min<std::int64_t>((product + 999) / 1000, INT_MAX));
 }
 
 }  // namespace

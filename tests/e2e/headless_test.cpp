@@ -114,20 +114,26 @@ TEST(HeadlessRun, MissingNameStopsTheRunAtItsLine) {
 TEST(HeadlessRun, FileThatCannotBeWrittenStopsTheRunAtItsLine) {
     const struct {
         std::string command;
+        std::string file;  // a relative one lies in the test's folder
         std::string expected;
     } cases[] = {
-        {"dump", "line 2: could not write the dump"},
-        {"screenshot", "line 2: could not write the picture"},
+        {"dump", "no-folder/d.json", "line 2: could not write the dump"},
+        {"screenshot", "no-folder/s.png", "line 2: could not write the picture"},
+        // A full disk takes the file but none of what is written to it.
+        {"dump", "/dev/full", "line 2: could not write the dump '/dev/full': No space left"},
+        {"screenshot", "/dev/full", "line 2: could not write the picture '/dev/full': No space"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
+        SCOPED_TRACE(c.command + " " + c.file);
         TempFolder folder;
-        std::string script = folder.write(
-            "s.txt", lines({"wait 1", c.command + " " + folder.file("no-folder/file"), "back"}));
+        const std::string file = c.file.front() == '/' ? c.file : folder.file(c.file);
+        std::string script = folder.write("s.txt", lines({"wait 1", c.command + " " + file,
+                                                          "dump " + folder.file("after.json")}));
         Outcome outcome = runHeadless(folder, {"--script", script});
         expectCleanEnd(outcome);
         EXPECT_EQ(outcome.code, 2);
         EXPECT_NE(outcome.errors.find(c.expected), std::string::npos) << outcome.errors;
+        EXPECT_FALSE(folder.holds("after.json")) << "the run went on after the failed line";
     }
 }
 
@@ -137,11 +143,14 @@ TEST(HeadlessRun, BadFlagsStopBeforeTheGameStarts) {
         std::string expected;
     } cases[] = {
         {{"--bogus"}, "unknown flag '--bogus'"},
-        {{"--frames", "many"}, "the flag --frames needs a proper value"},
-        {{"--frames", "-3"}, "the flag --frames needs a proper value"},
-        {{"--frame-rate", "0"}, "the flag --frame-rate needs a proper value"},
-        {{"--seed"}, "the flag --seed needs a proper value"},
-        {{"--script", "no-such-script.txt"}, "cannot read the script 'no-such-script.txt'"},
+        {{"--frames", "many"}, "the flag --frames cannot take 'many'"},
+        {{"--frames", "-3"}, "the flag --frames cannot take '-3'"},
+        {{"--frame-rate", "0"}, "the flag --frame-rate cannot take '0'"},
+        {{"--frame-rate", "2000000000"}, "the flag --frame-rate cannot take '2000000000'"},
+        {{"--seed"}, "the flag --seed needs a value (N)"},
+        {{"--script", "no-such-script.txt"},
+         "cannot read the script 'no-such-script.txt': no such file"},
+        {{"--script", "/"}, "cannot read the script '/': it is a folder, not a file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flags.front());

@@ -50,6 +50,10 @@ TEST(Script, BadLinesNameTheLineAndWhatWasExpected) {
         {"tap 1 2 3\n", 1, "expected 'tap X Y'"},
         {"press nan 3\n", 1, "expected 'press X Y'"},
         {"tap 5 inf\n", 1, "expected 'tap X Y'"},
+        {"wait 1080001\n", 1, "a wait lasts at most 1080000 frames or 36000000 ms"},
+        {"wait 36000001 ms\n", 1, "a wait lasts at most"},
+        {"wait 99999999999 frames\n", 1, "whole number"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFwait 1\n", 1, "expected a command"},  // one mark only
     };
     for (const auto& c : cases) {
         auto parsed = parseScript(c.text);
@@ -59,6 +63,17 @@ TEST(Script, BadLinesNameTheLineAndWhatWasExpected) {
         EXPECT_NE(error.message.find("line " + std::to_string(c.line) + ": "), std::string::npos);
         EXPECT_NE(error.message.find(c.expected), std::string::npos) << error.message;
     }
+}
+
+TEST(Script, TakesTheLongestWaitsAndSkipsAByteOrderMark) {
+    auto parsed = parseScript("\xEF\xBB\xBFwait 1080000\nwait 36000000 ms\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed))
+        << std::get<ParseError>(parsed).message;
+    const auto& commands = std::get<std::vector<Command>>(parsed);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].kind, CommandKind::WaitFrames);
+    EXPECT_EQ(commands[0].amount, 1080000);
+    EXPECT_EQ(commands[1].amount, 36000000);
 }
 
 namespace {
@@ -102,6 +117,39 @@ TEST(ScriptRunner, TapsNamedObjectsThroughRealInput) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(driver.frames, 1 + 3);  // the tap's frame, then 100 ms at 30 per second
     EXPECT_EQ(driver.backs, 1);
+}
+
+// Counts the frames it is asked for without running them, at any frame rate.
+struct CountingDriver : FakeDriver {
+    int rate = 30;
+    void stepFrames(int n) override { frames += n; }
+    int frameRate() const override { return rate; }
+};
+
+TEST(ScriptRunner, WaitsInMillisecondsCoverThemWithWholeFramesAtEveryRate) {
+    const struct {
+        int ms;
+        int rate;
+        int frames;
+    } cases[] = {
+        {100, 30, 3},
+        {1, 30, 1},
+        {0, 30, 0},
+        {1000, 30, 30},
+        {1001, 30, 31},
+        {36000000, 1000, 36000000},  // the longest wait at the highest rate
+        {36000000, 30, 1080000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ms) + " ms at " + std::to_string(c.rate));
+        CountingDriver driver;
+        driver.rate = c.rate;
+        auto commands =
+            std::get<std::vector<Command>>(parseScript("wait " + std::to_string(c.ms) + " ms\n"));
+        std::ostringstream errors;
+        EXPECT_EQ(runScript(driver, commands, errors), 0) << errors.str();
+        EXPECT_EQ(driver.frames, c.frames);
+    }
 }
 
 TEST(ScriptRunner, UnknownNamesAndFailedPicturesStopWithCodeTwo) {
