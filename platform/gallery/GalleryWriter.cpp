@@ -1,11 +1,21 @@
 #include "platform/gallery/GalleryWriter.h"
 
+#include <iostream>
 #include <utility>
 
 namespace platform {
 
-GalleryWriter::GalleryWriter(std::string folder, std::string namePrefix)
-    : folder_(std::move(folder)), namePrefix_(std::move(namePrefix)), worker_([this] { run(); }) {}
+GalleryWriter::GalleryWriter(std::string folder, std::string namePrefix, Report report,
+                             FileWrite write)
+    : folder_(std::move(folder)),
+      namePrefix_(std::move(namePrefix)),
+      report_(std::move(report)),
+      write_(std::move(write)),
+      worker_([this] { run(); }) {}
+
+GalleryWriter::Report GalleryWriter::reportToStandardError() {
+    return [](const std::string& line) { std::cerr << line + "\n" << std::flush; };
+}
 
 GalleryWriter::~GalleryWriter() {
     {
@@ -17,11 +27,18 @@ GalleryWriter::~GalleryWriter() {
 }
 
 bool GalleryWriter::available() const {
-    return prepareWritableFolder(folder_);
+    if (folder_.empty()) {
+        report_("the gallery takes no photos: there is no pictures folder (no home folder)");
+        return false;
+    }
+    std::string why;
+    if (prepareWritableFolder(folder_, why)) return true;
+    report_("the gallery takes no photos: " + why);
+    return false;
 }
 
 void GalleryWriter::add(Photo photo) {
-    if (!photo.isWhole() || !available()) return;
+    if (!photo.isWhole()) return;
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(photo));
@@ -43,7 +60,14 @@ void GalleryWriter::run() {
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        writePhotoFile(folder_, namePrefix_, photo);
+        // The folder is looked at again for each photo: it may have gone since.
+        std::string why;
+        if (folder_.empty()) {
+            why = "there is no pictures folder (no home folder)";
+        } else if (prepareWritableFolder(folder_, why)) {
+            writePhotoFile(folder_, namePrefix_, photo, why, write_);
+        }
+        if (!why.empty()) report_("photo not saved: " + why);
         lock.lock();
         busy_ = false;
         changed_.notify_all();

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <set>
 
 #include "platform/gallery/GalleryWriter.h"
@@ -112,16 +118,104 @@ TEST_F(GalleryTest, NeverReplacesAPhotoThatIsThere) {
         EXPECT_EQ(contentOf(path), "keep") << path;
 }
 
-TEST_F(GalleryTest, AFolderThatCannotBeMadeTakesNothingAndNothingFails) {
+// What the writer reports, kept for the test to read.
+struct Reports {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+
+    platform::GalleryWriter::Report sink() {
+        return [this](const std::string& line) {
+            std::lock_guard lock(mutex);
+            lines.push_back(line);
+        };
+    }
+    std::string all() {
+        std::lock_guard lock(mutex);
+        std::string text;
+        for (const auto& line : lines)
+            text += line + "\n";
+        return text;
+    }
+};
+
+// A disk with room for `room` more bytes; beyond them every write fails as a full disk does.
+struct FillingDisk {
+    std::atomic<long> room;
+
+    platform::FileWrite write() {
+        return [this](int fd, const void* data, std::size_t size) -> ssize_t {
+            const long take = std::min<long>(static_cast<long>(size), room.load());
+            if (take <= 0) {
+                errno = ENOSPC;
+                return -1;
+            }
+            room -= take;
+            return ::write(fd, data, static_cast<std::size_t>(take));
+        };
+    }
+};
+
+// A folder that cannot be made, or one that takes no files: the gallery says no, with a
+// reason, and nothing appears anywhere.
+TEST_F(GalleryTest, AFolderThatCannotBeMadeOrWrittenTakesNothingAndSaysWhy) {
     // A regular file where the pictures folder should be: no one, not even root, can make a
-    // folder inside it (a read-only folder would not stop root).
+    // folder inside it (a read-only folder would not stop root). /proc takes no new files
+    // from anyone either.
     std::ofstream(root / "Pictures") << "not a folder";
-    platform::GalleryWriter writer(folder.string(), "Kivaro");
-    EXPECT_FALSE(writer.available());
-    writer.add({kWidth, kHeight, patternPixels()});
-    writer.waitUntilWritten();
+    const struct {
+        fs::path folder;
+        std::string reason;
+    } cases[] = {
+        {folder, "cannot be made: Not a directory"},
+        {"/proc", "'/proc'"},
+        {"relative/Kivaro", "is not a full path"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        Reports reports;
+        {
+            platform::GalleryWriter writer(c.folder.string(), "Kivaro", reports.sink());
+            if (!writer.available()) {
+                EXPECT_NE(reports.all().find("the gallery takes no photos: "), std::string::npos);
+            }
+            // Asked all the same, the writer tries, fails and says so.
+            writer.add({kWidth, kHeight, patternPixels()});
+            writer.waitUntilWritten();
+        }
+        const std::string said = reports.all();
+        EXPECT_NE(said.find("photo not saved: "), std::string::npos) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    }
     EXPECT_EQ(filesIn(root).size(), 1u);
     EXPECT_EQ(contentOf(root / "Pictures"), "not a folder");
+    for (const auto& entry : fs::directory_iterator("/proc"))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".photo-")) << entry.path();
+}
+
+// The disk fills up while a photo is written, or takes nothing at all: no photo and no
+// cut-off file, one line that says why, and the next photo is saved once there is room.
+TEST_F(GalleryTest, AFullDiskLeavesNoFileAndTheNextPhotoIsSaved) {
+    for (long room : {0L, 5000L}) {
+        SCOPED_TRACE(room);
+        fs::remove_all(folder);
+        Reports reports;
+        FillingDisk disk{room};
+        platform::GalleryWriter writer(folder.string(), "Kivaro", reports.sink(), disk.write());
+        ASSERT_TRUE(writer.available());
+        writer.add({kWidth, kHeight, patternPixels()});
+        writer.waitUntilWritten();
+        EXPECT_TRUE(filesIn(folder).empty()) << "a cut-off or hidden file was left";
+        EXPECT_EQ(reports.all(),
+                  "photo not saved: the picture could not be written: No space left on device\n");
+
+        disk.room = 100'000'000;
+        writer.add({kWidth, kHeight, patternPixels()});
+        writer.waitUntilWritten();
+        const auto files = filesIn(folder);
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_TRUE(files.begin()->filename().string().starts_with("Kivaro_"));
+        EXPECT_EQ(reports.lines.size(), 1u);
+    }
 }
 
 TEST_F(GalleryTest, PicturesThatDoNotFillTheirSizeAreNotWritten) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -41,6 +45,24 @@ TEST(PicturesFolder, TheEnvironmentCanChooseThePicturesFolder) {
     EXPECT_EQ(platform::galleryFolder("Kivaro"), "/nonexistent-home/Pictures/Kivaro");
     setenv("HOME", savedHome.c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
+}
+
+// The desktop's own user-dirs.dirs names the pictures folder, in the home folder or anywhere.
+TEST(PicturesFolder, TheDesktopsUserDirsNameThePicturesFolder) {
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("kv-user-dirs-" + std::to_string(getpid()));
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "user-dirs.dirs")
+        << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    setenv("HOME", "/home/kid", 1);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    unsetenv(platform::kPicturesFolderVariable);
+    EXPECT_EQ(platform::galleryFolder("Kivaro"), "/home/kid/Bilder/Kivaro");
+    setenv("HOME", savedHome.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(config);
 }
 
 }  // namespace
