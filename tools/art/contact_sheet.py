@@ -2,17 +2,22 @@
 """Draws the wardrobe sheets under docs/wardrobe/: the baby in every item of every slot,
 each colourable item in its base colours and its three variants, and eight outfits.
 
-Run after make_baby.py: python3 tools/art/contact_sheet.py
+Run after make_baby.py: python3 tools/art/contact_sheet.py (needs rsvg-convert and Pillow)
 """
 import random
 import subprocess
 import tempfile
 from pathlib import Path
 
+from PIL import Image, ImageDraw, ImageFont
+
 from outfit import COLOURABLE, dressed
 from render_look import FEET, HEAD, REPO, WHOLE, render
 
 OUT = REPO / "docs/wardrobe"
+# the captions' font (fonts-comic-neue) and the white margin around each tile
+LABEL_FONT = ImageFont.truetype("/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", 15)
+GAP = 4
 ITEMS = REPO / "assets/police/src/items"
 COUNTS = {"hair": 6, "cap": 6, "top": 6, "bottom": 6, "dress": 4, "shoes": 6,
           "lhs": 6, "rhs": 6, "ground": 6}
@@ -32,12 +37,26 @@ OUTFITS = [
 
 
 def montage(cells, columns, out):
-    """cells: (png, caption) pairs, laid out row by row."""
-    args = ["montage", "-font", "Comic-Neue-Bold", "-pointsize", "15", "-background", "#ffffff"]
-    for png, caption in cells:
-        args += ["-label", caption, str(png)]
-    args += ["-tile", f"{columns}x", "-geometry", "+4+4", str(out)]
-    subprocess.run(args, check=True)
+    """cells: (png, caption) pairs, laid out row by row on white, each picture centred in a
+    tile as large as the largest one, its caption under it."""
+    pictures = [Image.open(png).convert("RGBA") for png, _ in cells]
+    line_height = LABEL_FONT.size + 7
+    label_height = max(caption.count("\n") + 1 for _, caption in cells) * line_height
+    tile_w = max(p.width for p in pictures)
+    tile_h = max(p.height for p in pictures) + label_height
+    rows = (len(cells) + columns - 1) // columns
+    cell_w, cell_h = tile_w + 2 * GAP, tile_h + 2 * GAP
+    sheet = Image.new("RGB", (min(columns, len(cells)) * cell_w, rows * cell_h), "#ffffff")
+    draw = ImageDraw.Draw(sheet)
+    for i, (picture, (_, caption)) in enumerate(zip(pictures, cells)):
+        left, top = (i % columns) * cell_w + GAP, (i // columns) * cell_h + GAP
+        picture_h = tile_h - label_height
+        sheet.paste(picture, (left + (tile_w - picture.width) // 2,
+                              top + (picture_h - picture.height) // 2), picture)
+        for n, line in enumerate(caption.split("\n")):
+            draw.text((left + tile_w / 2, top + picture_h + n * line_height), line,
+                      font=LABEL_FONT, fill="#000000", anchor="ma")
+    sheet.save(out)
     print(f"wrote {out.relative_to(REPO)}")
 
 
@@ -100,8 +119,10 @@ def sources_sheet(work):
             png = work / f"source_{key}.png"
             subprocess.run(["rsvg-convert", "-w", "110", "-h", "110", "--keep-aspect-ratio",
                             str(ITEMS / f"{key}.svg"), "-o", str(png)], check=True)
-            subprocess.run(["convert", str(png), "-background", "none", "-gravity", "center",
-                            "-extent", "110x110", str(png)], check=True)
+            item = Image.open(png).convert("RGBA")
+            square = Image.new("RGBA", (110, 110), (0, 0, 0, 0))
+            square.paste(item, ((110 - item.width) // 2, (110 - item.height) // 2))
+            square.save(png)
             cells.append((png, key))
     montage(cells, 6, OUT / "items.png")
 

@@ -2,9 +2,10 @@
 """Draws the preview pictures of docs/police/ from the class files: the screens as the
 player sees them once everything has slid in."""
 
-import subprocess
 import tempfile
 from pathlib import Path
+
+from PIL import Image
 
 import police_places as places
 from police_preview import render
@@ -50,6 +51,20 @@ PREVIEWS = {  # picture: class, children moved, instances added, children raised
 STRIPS = ("ScrollMC_Police", "Top_Police", "Hair_Police", "BG_Police")
 
 
+def stack_strips(pictures, out, width=1204, height=125, gap=6):
+    """The left part of each strip picture, one under the other and centred, with a white gap
+    above each."""
+    strips = [Image.open(p).convert("RGB") for p in pictures]
+    strips = [s.crop((0, 0, min(width, s.width), min(height, s.height))) for s in strips]
+    sheet_width = max(s.width for s in strips)
+    sheet = Image.new("RGB", (sheet_width, sum(s.height + gap for s in strips)), "#ffffff")
+    top = 0
+    for strip in strips:
+        sheet.paste(strip, ((sheet_width - strip.width) // 2, top + gap))
+        top += strip.height + gap
+    sheet.save(out)
+
+
 def main():
     DOCS.mkdir(parents=True, exist_ok=True)
     for name, (class_name, moves, puts, raised, labels) in PREVIEWS.items():
@@ -60,9 +75,7 @@ def main():
         for strip in STRIPS:
             pictures.append(Path(work) / f"{strip}.png")
             render(strip, pictures[-1], background="#5b8def")
-        subprocess.run(["convert", *map(str, pictures), "-crop", "1204x125+0+0", "+repage",
-                        "-background", "#ffffff", "-gravity", "north", "-splice", "0x6",
-                        "-append", str(DOCS / "strips.png")], check=True)
+        stack_strips(pictures, DOCS / "strips.png")
     print("drew docs/police/strips.png")
 
 
