@@ -1,5 +1,7 @@
 #include "game/shell/Kivaro.h"
 
+#include <iostream>
+
 #include "game/audio/KVSoundController.h"
 #include "game/audio/KVSoundSymbol.h"
 #include "game/levels/KVContainer.h"
@@ -14,6 +16,7 @@
 #include "game/shell/ShellState.h"
 #include "platform/Services.h"
 #include "runtime/assets/AssetLibrary.h"
+#include "runtime/automation/EventLog.h"
 #include "runtime/core/Env.h"
 #include "runtime/core/Random.h"
 #include "runtime/display/Stage.h"
@@ -166,7 +169,10 @@ void Kivaro::removeOutputScreen() {
 
 void Kivaro::createOutputScreen() {
     GAME_STATE = "output";
-    if (!outputScreen_) outputScreen_ = createClip<KVFinalDressupOutput>("KVFinalDressupOutput");
+    if (!outputScreen_) {
+        outputScreen_ = createClip<KVFinalDressupOutput>("KVFinalDressupOutput");
+        outputScreen_->init();
+    }
     captureOldScreen();
     clearGraphics();
     playTransition(3);
@@ -266,9 +272,20 @@ void Kivaro::removeSavedGallery() {
 void Kivaro::saveImage() {
     collectGarbage();
     auto* services = rt::env().services;
-    if (!services || !photoImageData || !services->galleryAvailable()) return;
+    if (!photoImageData) return;
+    auto& log = rt::automation::EventLog::instance();
+    if (!services || !services->galleryAvailable()) {
+        // The player still sees the flash and the notice; only the log tells why.
+        std::clog << "photo not saved: the gallery takes no pictures\n";
+        log.record("photo", {{"saved", false}, {"reason", "the gallery takes no pictures"}});
+        return;
+    }
+    // The picture is encoded and written whole on the gallery's own thread.
     services->addToGallery(photoImageData->width(), photoImageData->height(),
                            photoImageData->straightRgba());
+    log.record("photo", {{"saved", true},
+                         {"width", photoImageData->width()},
+                         {"height", photoImageData->height()}});
 }
 
 // ---- Music and sounds ----

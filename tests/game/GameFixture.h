@@ -25,6 +25,7 @@ class GameTest : public ::testing::Test {
         settings.seed = 7;
         settings.assetsFolder = KV_TEST_ASSETS_DIR;
         settings.portal = portal;
+        settings.galleryFolder = galleryFolder();
         host = std::make_unique<rt::HeadlessHost>(settings);
         std::string error;
         ASSERT_TRUE(host->start(kv::gameApp(), error)) << error;
@@ -33,6 +34,8 @@ class GameTest : public ::testing::Test {
     }
     // A test that needs real channels (a sound output) says so.
     virtual bool withSound() const { return false; }
+    // A test that reads the photos back as files names the folder they go to.
+    virtual std::string galleryFolder() const { return ""; }
 
     void TearDown() override {
         shellObject.reset();

@@ -1,0 +1,80 @@
+#include "game/dressup/PhotoCapture.h"
+
+#include "game/audio/KVSoundController.h"
+#include "game/shell/ClipClass.h"
+#include "game/shell/Kivaro.h"
+#include "runtime/core/Env.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/tween/Juggler.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kPhotoWidth = 480;
+constexpr int kPhotoHeight = 800;
+constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
+constexpr double kFlashInSeconds = 0.3;
+
+void playSound(int id) {
+    if (Kivaro::soundController) Kivaro::soundController->playSound(id);
+}
+
+// The flash fades in and out over the screen; the shell's notice shows while it runs. The
+// flash is held by its own completion steps, so it ends (and the notice goes) also when the
+// screen has been dropped meanwhile.
+void startFlash(Kivaro* shell, const PhotoShot& shot) {
+    std::weak_ptr<Kivaro> weakShell;
+    if (shell) {
+        shell->createSavedToGallery();
+        weakShell = std::static_pointer_cast<Kivaro>(shell->shared_from_this());
+    }
+    auto flash = createClip("CameraEffect");
+    flash->x = shot.flashAt.x;
+    flash->y = shot.flashAt.y;
+    flash->alpha = 0;
+    flash->mouseEnabled = false;
+    shot.screen->addChild(flash);
+    playSound(KVSoundController::SOUND_CAMERA);
+    rt::Juggler* juggler = rt::env().juggler;
+    auto ended = [flash, weakShell, done = shot.flashEnded] {
+        flash->removeFromParent();
+        if (done) done();
+        if (auto shellNow = weakShell.lock()) shellNow->removeSavedGallery();
+    };
+    if (!juggler) return ended();
+    const double out = shot.flashOutSeconds;
+    juggler->to(flash, kFlashInSeconds, {{rt::TweenProp::AutoAlpha, 1}},
+                {.onComplete = [flash, juggler, out, ended] {
+                    juggler->to(flash, out, {{rt::TweenProp::AutoAlpha, 0}}, {.onComplete = ended});
+                }});
+}
+
+std::shared_ptr<rt::BitmapData> drawPhoto(const rt::DisplayObject& screen) {
+    auto photo = std::make_shared<rt::BitmapData>(kPhotoWidth, kPhotoHeight, false, kOpaqueWhite);
+    if (rt::Renderer* renderer = rt::env().renderer) renderer->drawToBitmap(screen, *photo);
+    return photo;
+}
+
+}  // namespace
+
+void takePhoto(Kivaro* shell, const PhotoShot& shot) {
+    if (!shot.screen) return;
+    startFlash(shell, shot);
+    if (shot.logo) shot.logo->visible = true;
+    playSound(KVSoundController::SOUND_CLICK);
+    std::vector<bool> wasVisible;
+    wasVisible.reserve(shot.hidden.size());
+    for (const auto& piece : shot.hidden) {
+        wasVisible.push_back(piece && piece->visible);
+        if (piece) piece->visible = false;
+    }
+    Kivaro::photoImageData = drawPhoto(*shot.screen);
+    for (std::size_t i = 0; i < shot.hidden.size(); ++i)
+        if (shot.hidden[i]) shot.hidden[i]->visible = wasVisible[i];
+    if (shot.logo) shot.logo->visible = false;
+    if (shell) shell->saveImage();
+}
+
+}  // namespace kv

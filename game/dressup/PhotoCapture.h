@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/geom/Geometry.h"
+
+namespace kv {
+
+class Kivaro;
+
+// One press of a camera button: what goes into the photo and how the flash runs. The dress-up
+// level and the celebration screen each fill one in.
+struct PhotoShot {
+    // The screen the photo is taken of, drawn whole at scale 1; the flash goes on top of it.
+    std::shared_ptr<rt::DisplayObjectContainer> screen;
+    // The game's controls: left out of the photo (null entries are skipped).
+    std::vector<std::shared_ptr<rt::DisplayObject>> hidden;
+    // The brand logo: shown only inside the photo.
+    std::shared_ptr<rt::DisplayObject> logo;
+    // Where the CameraEffect picture goes, and how long its fade-out takes (it fades in over
+    // 0.3 s).
+    rt::Point flashAt;
+    double flashOutSeconds = 0.5;
+    // Runs when the flash has faded out and been removed, before the shell takes its notice
+    // down: the screen's buttons work again.
+    std::function<void()> flashEnded;
+};
+
+// Takes the photo, all within the present event: the shell shows its saved-to-gallery notice
+// and the flash starts (still fully transparent) with the camera sound; the logo shows and the
+// click sound plays; the controls hide; the screen is drawn into a new 480 x 800 picture on
+// opaque white, which becomes Kivaro::photoImageData; controls and logo are put back as they
+// were; the shell stores the photo. The player never sees the controls vanish. With no shell
+// (a screen that has left it) nothing is stored and no notice shows.
+void takePhoto(Kivaro* shell, const PhotoShot& shot);
+
+}  // namespace kv
