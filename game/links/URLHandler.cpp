@@ -1,9 +1,7 @@
 #include "game/links/URLHandler.h"
 
+#include "game/links/OutboundLink.h"
 #include "game/shell/BuildSettings.h"
-#include "platform/Services.h"
-#include "runtime/automation/EventLog.h"
-#include "runtime/core/Env.h"
 
 namespace kv {
 
@@ -58,11 +56,7 @@ void URLHandler::setPortal(const std::string& code) {
 }
 
 void URLHandler::open(const std::string& url, bool newWindow) {
-    auto* services = rt::env().services;
-    bool opened = services && services->openUrl(url, newWindow);
-    // A page the platform refuses is dropped quietly; the log keeps it for testers.
-    rt::automation::EventLog::instance().record(
-        "url", {{"url", url}, {"newWindow", newWindow}, {"opened", opened}});
+    openOutbound(url, newWindow);
 }
 
 std::string URLHandler::entry(const std::string& key, const std::string& portal) const {

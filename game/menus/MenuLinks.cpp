@@ -1,22 +1,14 @@
 #include "game/menus/MenuLinks.h"
 
+#include "game/links/OutboundLink.h"
 #include "game/shell/BuildSettings.h"
-#include "platform/Services.h"
-#include "runtime/automation/EventLog.h"
-#include "runtime/core/Env.h"
 
 namespace kv {
 
 namespace {
 
-// Opens `address` in the browser; like every page the game opens, it goes into the log.
 void openFixedPage(const nlohmann::json& address, bool newWindow) {
-    if (!address.is_string()) return;
-    const std::string url = address.get<std::string>();
-    auto* services = rt::env().services;
-    bool opened = services && services->openUrl(url, newWindow);
-    rt::automation::EventLog::instance().record(
-        "url", {{"url", url}, {"newWindow", newWindow}, {"opened", opened}});
+    if (address.is_string()) openOutbound(address.get<std::string>(), newWindow);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/audio/KVSoundController.h"
 #include "game/audio/KVSoundSymbol.h"
 #include "game/levels/KVContainer.h"
+#include "game/links/ParentalGate.h"
 #include "game/links/URLHandler.h"
 #include "game/menus/KVCreditScreen.h"
 #include "game/menus/KVInstructions.h"
@@ -366,9 +367,25 @@ void Kivaro::onActivate(rt::Event&) {
     unpauseGame();
 }
 
+// ---- The grown-up's gate ----
+
+void Kivaro::showParentalGate(std::function<void()> onPassed) {
+    if (parentalGate_) return;
+    parentalGate_ = ParentalGate::create(std::move(onPassed));
+    addChild(parentalGate_);
+}
+
+void Kivaro::closeParentalGate() {
+    if (!parentalGate_) return;
+    if (parentalGate_->parent() == this) removeChild(parentalGate_.get());
+    parentalGate_.reset();
+}
+
 void Kivaro::onKeyDown(rt::Event& event) {
     if (event.keyCode != rt::KeyCode::Back) return;
     event.preventDefault();
+    // Back closes the gate, and only the gate.
+    if (parentalGate_) return closeParentalGate();
     if (TRANSITION_IS_PLAYING) return;
     soundController->stopAllSoundEffects();
     const std::string state = GAME_STATE;

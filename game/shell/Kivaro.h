@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ class KVFinalDressupOutput;
 class KVCreditScreen;
 class KVInstructions;
 class KVMyTransitionManager;
+class ParentalGate;
 
 // The root of the game: it owns the whole screen, runs the game-state machine, creates and
 // removes every screen, answers the Back key, goes quiet in the background and keeps the
@@ -108,6 +110,13 @@ class Kivaro : public rt::MovieClip {
     void unpauseGame();
     void closeGame();
 
+    // ---- The grown-up's gate before a web page ----
+    // Shows the gate above everything, unless one is up already; `onPassed` opens the page.
+    void showParentalGate(std::function<void()> onPassed);
+    // Takes the gate down, opening nothing.
+    void closeParentalGate();
+    const std::shared_ptr<ParentalGate>& parentalGate() const { return parentalGate_; }
+
     // The screens now alive (null while a screen does not exist).
     const std::shared_ptr<KVWelcome>& welcome() const { return welcome_; }
     const std::shared_ptr<KVSelectionScreen>& selectionScreen() const { return selectionScreen_; }
@@ -148,6 +157,7 @@ class Kivaro : public rt::MovieClip {
     std::shared_ptr<rt::Bitmap> bmpHolder_;
     std::shared_ptr<rt::MovieClip> circle_;
     std::shared_ptr<KVMyTransitionManager> transitionManager_;
+    std::shared_ptr<ParentalGate> parentalGate_;
     bool started_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/links/ParentalGate.h"
 #include "game/shell/GameApp.h"
 #include "game/shell/Kivaro.h"
 #include "runtime/automation/EventLog.h"
@@ -31,6 +32,8 @@ class GameTest : public ::testing::Test {
         ASSERT_TRUE(host->start(kv::gameApp(), error)) << error;
         shellObject = kv::shellOn(host->stage());
         ASSERT_NE(shellObject, nullptr);
+        // The links open at once, as in the default build; the gate's tests switch it on.
+        kv::ParentalGate::setRequired(false);
     }
     // A test that needs real channels (a sound output) says so.
     virtual bool withSound() const { return false; }

@@ -1,6 +1,7 @@
 """Remakes every menus, board, level and shell class file and then their previews."""
 
 import make_board
+import make_gate
 import make_info_screens
 import make_levels
 import make_shell
@@ -8,7 +9,7 @@ import make_welcome
 import preview
 from svgkit import write_all
 
-GENERATORS = (make_shell, make_welcome, make_board, make_levels, make_info_screens)
+GENERATORS = (make_shell, make_welcome, make_board, make_levels, make_info_screens, make_gate)
 
 if __name__ == "__main__":
     for generator in GENERATORS:
