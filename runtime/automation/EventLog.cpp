@@ -19,11 +19,14 @@ void EventLog::registerState(const std::string& name, std::function<nlohmann::js
     providers_[name] = std::move(provider);
 }
 
-void EventLog::removeState(const std::string& name) { providers_.erase(name); }
+void EventLog::removeState(const std::string& name) {
+    providers_.erase(name);
+}
 
 nlohmann::json EventLog::state() const {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [name, provider] : providers_) out[name] = provider();
+    for (const auto& [name, provider] : providers_)
+        out[name] = provider();
     return out;
 }
 

@@ -12,7 +12,7 @@ namespace rt::automation {
 // under a name, and a log of what the app did (sounds played, addresses opened, photos saved),
 // each entry stamped with the frame it happened in.
 class EventLog {
-public:
+  public:
     static EventLog& instance();
 
     void record(const std::string& kind, nlohmann::json details);
@@ -27,7 +27,7 @@ public:
     void setFrame(long frame) { frame_ = frame; }
     long frame() const { return frame_; }
 
-private:
+  private:
     static constexpr std::size_t kMaxEntries = 20000;
     nlohmann::json entries_ = nlohmann::json::array();
     std::map<std::string, std::function<nlohmann::json()>> providers_;

@@ -17,7 +17,8 @@ DisplayObject* findBelow(DisplayObject& from, const std::string& name) {
         if (current != &from && current->name == name) return current;
         if (auto* container = current->asContainer()) {
             const auto& children = container->children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) queue.push_back(it->get());
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                queue.push_back(it->get());
         }
     }
     return nullptr;

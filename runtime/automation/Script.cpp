@@ -39,6 +39,12 @@ struct LineParser {
     }
 
     bool target(Target& t) {
+        // "press 120 300 finger 2": a finger other than the first.
+        if (w.size() >= 4 && w[w.size() - 2] == "finger") {
+            if (!parseNumber(w.back(), t.finger) || t.finger < 0 || t.finger > 9)
+                return fail("expected a finger from 0 to 9 after 'finger'");
+            w.resize(w.size() - 2);
+        }
         float number = 0;
         if (w.size() == 2 && !parseNumber(w[1], number)) {
             t.byName = true;

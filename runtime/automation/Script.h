@@ -13,6 +13,7 @@ struct Target {
     float x = 0;
     float y = 0;
     std::string path;
+    int finger = 0;  // which finger: 0 is the mouse or the first finger, 1 to 9 the others
 };
 
 enum class CommandKind {

@@ -48,13 +48,13 @@ int runScript(Driver& driver, const std::vector<Command>& commands, std::ostream
             case CommandKind::Release:
             case CommandKind::Tap:
                 if (!resolve(driver, c, at, errors)) return kScriptError;
-                if (c.kind == CommandKind::Press) stage.pointerDown(at.x, at.y);
-                if (c.kind == CommandKind::Move) stage.pointerMove(at.x, at.y);
-                if (c.kind == CommandKind::Release) stage.pointerUp(at.x, at.y);
+                if (c.kind == CommandKind::Press) stage.pointerDown(at.x, at.y, c.target.finger);
+                if (c.kind == CommandKind::Move) stage.pointerMove(at.x, at.y, c.target.finger);
+                if (c.kind == CommandKind::Release) stage.pointerUp(at.x, at.y, c.target.finger);
                 if (c.kind == CommandKind::Tap) {
-                    stage.pointerDown(at.x, at.y);
+                    stage.pointerDown(at.x, at.y, c.target.finger);
                     driver.stepFrames(1);
-                    stage.pointerUp(at.x, at.y);
+                    stage.pointerUp(at.x, at.y, c.target.finger);
                 }
                 break;
             case CommandKind::Back:

@@ -14,7 +14,7 @@ namespace rt::automation {
 
 // What a script drives: the host of the app, headless on its virtual clock.
 class Driver {
-public:
+  public:
     virtual ~Driver() = default;
     virtual Stage& stage() = 0;
     // Runs whole logical frames: the frame tick, the tweens and the sounds move on.

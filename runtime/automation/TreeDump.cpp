@@ -35,10 +35,16 @@ nlohmann::json filtersOf(const DisplayObject& o) {
 }  // namespace
 
 nlohmann::json dumpTree(const DisplayObject& o) {
-    nlohmann::json node = {{"name", o.name},       {"class", o.className}, {"type", kindOf(o)},
-                           {"x", o.x},             {"y", o.y},             {"scaleX", o.scaleX},
-                           {"scaleY", o.scaleY},   {"rotation", o.rotation()},
-                           {"alpha", o.alpha},     {"visible", o.visible},
+    nlohmann::json node = {{"name", o.name},
+                           {"class", o.className},
+                           {"type", kindOf(o)},
+                           {"x", o.x},
+                           {"y", o.y},
+                           {"scaleX", o.scaleX},
+                           {"scaleY", o.scaleY},
+                           {"rotation", o.rotation()},
+                           {"alpha", o.alpha},
+                           {"visible", o.visible},
                            {"mouseEnabled", o.mouseEnabled}};
     if (!o.filters.empty()) node["filters"] = filtersOf(o);
     if (o.isMask()) node["isMask"] = true;

@@ -40,9 +40,20 @@ struct DisplayObject::ListenerRecord {
     bool alive() const { return !removed && (!hasOwner || !owner.expired()); }
 };
 
-DisplayObject::DisplayObject() = default;
+namespace {
+std::size_t liveObjectCount = 0;
+}  // namespace
+
+std::size_t DisplayObject::liveCount() {
+    return liveObjectCount;
+}
+
+DisplayObject::DisplayObject() {
+    ++liveObjectCount;
+}
 
 DisplayObject::~DisplayObject() {
+    --liveObjectCount;
     if (mask_) mask_->maskUsers_--;
     if (broadcastStage_) forgetBroadcastListener(this);
 }

@@ -47,6 +47,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     DisplayObject();
     virtual ~DisplayObject();
+    // Display objects alive now, on the display list or not (the soak and the monkey watch it
+    // stay bounded).
+    static std::size_t liveCount();
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
 

@@ -54,6 +54,8 @@ TEST(Script, BadLinesNameTheLineAndWhatWasExpected) {
         {"wait 36000001 ms\n", 1, "a wait lasts at most"},
         {"wait 99999999999 frames\n", 1, "whole number"},
         {"\xEF\xBB\xBF\xEF\xBB\xBFwait 1\n", 1, "expected a command"},  // one mark only
+        {"press 1 2 finger 10\n", 1, "expected a finger from 0 to 9"},
+        {"move btnPlay finger\n", 1, "expected 'move X Y'"},
     };
     for (const auto& c : cases) {
         auto parsed = parseScript(c.text);
@@ -150,6 +152,26 @@ TEST(ScriptRunner, WaitsInMillisecondsCoverThemWithWholeFramesAtEveryRate) {
         EXPECT_EQ(runScript(driver, commands, errors), 0) << errors.str();
         EXPECT_EQ(driver.frames, c.frames);
     }
+}
+
+// A second finger is ignored while the first is down, and drives the game once it has lifted
+// and the second comes down again.
+TEST(ScriptRunner, FingersAreTheirOwnPointers) {
+    FakeDriver driver;
+    auto button = box("btnPlay", 200, 300, 80, 40);
+    driver.theStage.addChild(button);
+    int clicks = 0;
+    button->addEventListener(rt::EventType::Click, [&](rt::Event&) { ++clicks; });
+    auto parsed = parseScript(
+        "press 10 10\npress btnPlay finger 2\nrelease btnPlay finger 2\nrelease 10 10\n"
+        "tap btnPlay finger 3\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed));
+    const auto& commands = std::get<std::vector<Command>>(parsed);
+    EXPECT_EQ(commands[1].target.finger, 2);
+    EXPECT_EQ(commands[1].target.path, "btnPlay");
+    std::ostringstream errors;
+    EXPECT_EQ(runScript(driver, commands, errors), 0) << errors.str();
+    EXPECT_EQ(clicks, 1) << "only the tap of finger 3, once the first finger was up";
 }
 
 TEST(ScriptRunner, UnknownNamesAndFailedPicturesStopWithCodeTwo) {
