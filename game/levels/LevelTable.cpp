@@ -1,5 +1,6 @@
 #include "game/levels/LevelTable.h"
 
+#include "game/dressup/KVPoliceProffession.h"
 #include "game/levels/PlaceholderLevel.h"
 #include "game/shell/ClipClass.h"
 
@@ -21,7 +22,7 @@ constexpr const char* kLevelClasses[] = {
 std::shared_ptr<KVStep> createLevel(int levelNumber) {
     if (levelNumber < 1 || levelNumber > 13) return nullptr;
     const char* className = kLevelClasses[levelNumber - 1];
-    // The police level's dress-up play comes later; until then it shows like the others.
+    if (levelNumber == 1) return createClip<KVPoliceProffession>(className);
     return createClip<PlaceholderLevel>(className);
 }
 

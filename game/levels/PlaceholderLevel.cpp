@@ -7,6 +7,18 @@
 
 namespace kv {
 
+void PlaceholderLevel::init() {
+    if (getChildByName("btnBack")) return;
+    // The button of the police level's panel, taken out of its holder.
+    auto holder = createClip("BackButton");
+    auto back = holder->getChildByName("btnBack");
+    if (!back) return;
+    holder->removeChild(back.get());
+    back->x = kAddedBackX;
+    back->y = kAddedBackY;
+    addChild(back);
+}
+
 void PlaceholderLevel::onEnter(rt::Event&) {
     if (!canShow) return;
     if (++canShowCntr < kPauseFrames) return;

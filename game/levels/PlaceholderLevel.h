@@ -13,8 +13,13 @@ class PlaceholderLevel : public KVStep {
 
     static constexpr int kPauseFrames = 25;
     static constexpr float kBackButtonX = 38;
+    // Where a Back button added to a scene starts, as the scenes place theirs.
+    static constexpr float kAddedBackX = -50;
+    static constexpr float kAddedBackY = 62;
 
-    void init() override {}
+    // Gives a scene drawn without a Back button one, so that no profession can trap a child
+    // on a phone without a Back key.
+    void init() override;
     void onEnter(rt::Event& e) override;
     void onClk(rt::Event& e) override;
 

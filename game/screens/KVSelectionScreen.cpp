@@ -5,9 +5,9 @@
 
 #include "game/audio/KVSoundController.h"
 #include "game/screens/ProfessionBoards.h"
-#include "game/screens/StripScroller.h"
 #include "game/shell/ClipClass.h"
 #include "game/shell/Kivaro.h"
+#include "game/widgets/StripScroller.h"
 #include "runtime/color/AdjustColor.h"
 #include "runtime/core/Env.h"
 #include "runtime/tween/Juggler.h"

@@ -65,7 +65,7 @@ Kivaro* Screen::shell() const {
 
 void Kivaro::resetAppFields() {
     soundController.reset();
-    GAME_STATE = "menu";
+    GAME_STATE = STATE_MENU;
     CURRENT_LEVEL = 1;
     REPLAY = false;
     TRANSITION_IS_PLAYING = false;
@@ -140,7 +140,7 @@ void Kivaro::setOSDefinitions(const std::string& os) {
 
 void Kivaro::createWelcome() {
     auto screen = createClip<KVWelcome>("KVWelcome");
-    GAME_STATE = "menu";
+    GAME_STATE = STATE_MENU;
     clearGraphics1();
     soundController->stopAllSoundEffects();
     welcome_ = screen;
@@ -152,7 +152,7 @@ void Kivaro::createWelcome() {
 
 void Kivaro::createSelectionScreen() {
     if (auto* juggler = rt::env().juggler) juggler->completeAll();
-    GAME_STATE = "selection";
+    GAME_STATE = STATE_SELECTION;
     clearGraphics();
     if (!selectionScreen_) {
         selectionScreen_ = createClip<KVSelectionScreen>("KVSelectionScreen");
@@ -169,14 +169,14 @@ void Kivaro::removeOutputScreen() {
 }
 
 void Kivaro::createOutputScreen() {
-    GAME_STATE = "output";
+    GAME_STATE = STATE_OUTPUT;
     if (!outputScreen_) {
         outputScreen_ = createClip<KVFinalDressupOutput>("KVFinalDressupOutput");
         outputScreen_->init();
     }
     captureOldScreen();
     clearGraphics();
-    playTransition(3);
+    playTransition(TRANSITION_TO_OUTPUT);
     restoreVolumes();
     soundController->playMusic(KVSoundController::MUSIC_WIN);
 }
@@ -186,12 +186,12 @@ void Kivaro::startGame() {
 }
 
 void Kivaro::startLevel() {
-    GAME_STATE = "game";
+    GAME_STATE = STATE_GAME;
     captureOldScreen();
     clearGraphics1();
     container_ = std::make_shared<KVContainer>();
     container_->init();
-    playTransition(5);
+    playTransition(TRANSITION_TO_LEVEL);
     if (REPLAY) {
         REPLAY = false;
         decideSound();
@@ -199,7 +199,7 @@ void Kivaro::startLevel() {
 }
 
 void Kivaro::createCreditScreen() {
-    showFromWelcome("credits", creditScreen_, "KVCreditScreen");
+    showFromWelcome(STATE_CREDITS, creditScreen_, "KVCreditScreen");
 }
 
 void Kivaro::removeCreditScreen() {
@@ -208,7 +208,7 @@ void Kivaro::removeCreditScreen() {
 }
 
 void Kivaro::createInstructionScreen() {
-    showFromWelcome("inst", instructionScreen_, "KVInstructions");
+    showFromWelcome(STATE_INSTRUCTIONS, instructionScreen_, "KVInstructions");
 }
 
 void Kivaro::removeInstructionScreen() {
@@ -317,8 +317,10 @@ void Kivaro::playTransition(int mode) {
     addChild(circle_);
     transitionManager_ = createClip<KVMyTransitionManager>("KVMyTransitionManager");
     if (auto* renderer = rt::env().renderer) {
-        if (mode == 3 && outputScreen_) renderer->drawToBitmap(*outputScreen_, *bmpData1_);
-        if (mode == 5 && container_) renderer->drawToBitmap(*container_, *bmpData1_);
+        if (mode == TRANSITION_TO_OUTPUT && outputScreen_)
+            renderer->drawToBitmap(*outputScreen_, *bmpData1_);
+        if (mode == TRANSITION_TO_LEVEL && container_)
+            renderer->drawToBitmap(*container_, *bmpData1_);
     }
     bmpHolder_ = std::make_shared<rt::Bitmap>(bmpData2_);
     addChildAt(bmpHolder_, 0);
@@ -331,8 +333,8 @@ void Kivaro::removeTransition(int mode) {
     if (circle_ && circle_->parent() == this) removeChild(circle_.get());
     circle_.reset();
     TRANSITION_IS_PLAYING = false;
-    if (mode == 3 && outputScreen_) addChildAt(outputScreen_, 0);
-    if (mode == 5 && container_) addChildAt(container_, 0);
+    if (mode == TRANSITION_TO_OUTPUT && outputScreen_) addChildAt(outputScreen_, 0);
+    if (mode == TRANSITION_TO_LEVEL && container_) addChildAt(container_, 0);
     if (bmpHolder_) removeChild(bmpHolder_.get());
     bmpHolder_.reset();
     if (transitionManager_) removeChild(transitionManager_.get());
@@ -342,11 +344,11 @@ void Kivaro::removeTransition(int mode) {
 // ---- Background, foreground and the Back key ----
 
 void Kivaro::pauseGame() {
-    if (container_) GAME_STATE = "pause";
+    if (container_) GAME_STATE = STATE_PAUSE;
 }
 
 void Kivaro::unpauseGame() {
-    if (GAME_STATE == "pause") GAME_STATE = "game";
+    if (GAME_STATE == STATE_PAUSE) GAME_STATE = STATE_GAME;
 }
 
 void Kivaro::closeGame() {
@@ -389,13 +391,13 @@ void Kivaro::onKeyDown(rt::Event& event) {
     if (TRANSITION_IS_PLAYING) return;
     soundController->stopAllSoundEffects();
     const std::string state = GAME_STATE;
-    if (state == "menu") {
+    if (state == STATE_MENU) {
         closeGame();
-    } else if (state == "selection" || state == "credits" || state == "inst") {
+    } else if (state == STATE_SELECTION || state == STATE_CREDITS || state == STATE_INSTRUCTIONS) {
         createWelcome();
-    } else if (state == "game" || state == "output") {
+    } else if (state == STATE_GAME || state == STATE_OUTPUT) {
         createSelectionScreen();
-    } else if (state == "pause") {
+    } else if (state == STATE_PAUSE) {
         unpauseGame();
     }
 }

@@ -26,9 +26,22 @@ class ParentalGate;
 // app-wide fields through which the screens pass data to each other.
 class Kivaro : public rt::MovieClip {
   public:
+    // ---- The game states: GAME_STATE names the screen that is up ----
+    static constexpr const char* STATE_MENU = "menu";
+    static constexpr const char* STATE_SELECTION = "selection";
+    static constexpr const char* STATE_GAME = "game";
+    static constexpr const char* STATE_OUTPUT = "output";
+    static constexpr const char* STATE_CREDITS = "credits";
+    static constexpr const char* STATE_INSTRUCTIONS = "inst";
+    static constexpr const char* STATE_PAUSE = "pause";  // a level while the app is away
+
+    // ---- The two changes of screen that play the circular reveal ----
+    static constexpr int TRANSITION_TO_OUTPUT = 3;  // into the celebration screen
+    static constexpr int TRANSITION_TO_LEVEL = 5;   // into a level
+
     // ---- App-wide fields: they live for one run and are never saved ----
     static inline std::shared_ptr<KVSoundController> soundController;
-    static inline std::string GAME_STATE = "menu";
+    static inline std::string GAME_STATE = STATE_MENU;
     static inline int CURRENT_LEVEL = 1;
     static inline bool REPLAY = false;
     static inline bool TRANSITION_IS_PLAYING = false;

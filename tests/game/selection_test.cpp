@@ -5,7 +5,7 @@
 
 #include "GameFixture.h"
 #include "game/screens/KVSelectionScreen.h"
-#include "game/screens/StripScroller.h"
+#include "game/widgets/StripScroller.h"
 #include "runtime/automation/ObjectPath.h"
 #include "runtime/color/AdjustColor.h"
 #include "runtime/core/Random.h"

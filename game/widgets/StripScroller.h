@@ -23,6 +23,9 @@ enum class ScrollAxis { X, Y };
 //
 // The ends come from the bounds: the holder's near edge may go from `boundsStart` back to
 // `boundsStart - overlap`, where overlap is how much longer the holder is than `boundsLength`.
+// The holder's length is taken once, when the scroller is made, with the strip at rest: a
+// board that pulses while the finger holds the strip makes it longer for a moment, and the
+// ends must not move with it.
 class StripScroller : public std::enable_shared_from_this<StripScroller> {
   public:
     StripScroller(std::shared_ptr<rt::DisplayObject> holder, ScrollAxis axis, float boundsStart,
@@ -53,7 +56,7 @@ class StripScroller : public std::enable_shared_from_this<StripScroller> {
         double timeMs = 0;
     };
 
-    // How far the holder can scroll: its length beyond the bounds, never below 0.
+    // How far the holder can scroll: its length at rest beyond the bounds, never below 0.
     float overlap() const;
     void onStageMove(rt::Event& event);
     void onStageRelease(rt::Event& event);
@@ -66,8 +69,8 @@ class StripScroller : public std::enable_shared_from_this<StripScroller> {
     ScrollAxis axis_;
     float boundsStart_;
     float boundsLength_;
+    float restLength_ = 0;     // the holder's length along the axis when the scroller was made
     float pointerOffset_ = 0;  // the finger's place on the holder when it went down
-    float overlap_ = 0;        // how far the holder can scroll, taken at the press
     Sample newer_;
     Sample older_;
 };

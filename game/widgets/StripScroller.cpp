@@ -1,4 +1,4 @@
-#include "game/screens/StripScroller.h"
+#include "game/widgets/StripScroller.h"
 
 #include <algorithm>
 
@@ -23,13 +23,13 @@ StripScroller::StripScroller(std::shared_ptr<rt::DisplayObject> holder, ScrollAx
     : holder_(std::move(holder)),
       axis_(axis),
       boundsStart_(boundsStart),
-      boundsLength_(boundsLength) {}
+      boundsLength_(boundsLength) {
+    if (auto held = holder_.lock())
+        restLength_ = axis_ == ScrollAxis::X ? held->width() : held->height();
+}
 
 float StripScroller::overlap() const {
-    auto holder = holder_.lock();
-    if (!holder) return 0;
-    const float length = axis_ == ScrollAxis::X ? holder->width() : holder->height();
-    return std::max(0.0f, length - boundsLength_);
+    return std::max(0.0f, restLength_ - boundsLength_);
 }
 
 void StripScroller::press(float stageX, float stageY) {
@@ -39,7 +39,6 @@ void StripScroller::press(float stageX, float stageY) {
     const Sample start{holderPosition(), nowMs()};
     newer_ = older_ = start;
     pointerOffset_ = pointerAlongAxis(stageX, stageY) - start.position;
-    overlap_ = overlap();
     // A second press without a release in between takes hold again; it never listens twice.
     detachFromStage();
     if (rt::Stage* stage = rt::env().stage) {
@@ -55,7 +54,7 @@ void StripScroller::cancel() {
 
 void StripScroller::onStageMove(rt::Event& event) {
     const float upper = boundsStart_;
-    const float lower = boundsStart_ - overlap_;
+    const float lower = boundsStart_ - overlap();
     const float raw = pointerAlongAxis(event.stageX, event.stageY) - pointerOffset_;
     // Past an end the strip stays halfway between the finger's place and that end.
     if (raw > upper) {
@@ -82,7 +81,6 @@ void StripScroller::onStageRelease(rt::Event&) {
     // then just settles where it is (or back on the end it was pulled past).
     const double velocity =
         elapsedSeconds > 0 ? (holderPosition() - older_.position) / elapsedSeconds : 0;
-    // Measured again: the strip may have grown while it was held (a board pulsing at its end).
     const rt::ThrowVars vars{.velocity = velocity,
                              .min = boundsStart_ - overlap(),
                              .max = boundsStart_,
