@@ -168,11 +168,12 @@ void KVPoliceProffession::onDown(rt::Event& event) {
     if (gates.endGame) return;
     strrr = targetName(event);
     fingerDown_ = true;
-    if (dropDown_) dropDown_->closeOnPress(strrr);
+    if (dropDown_ && event.target) dropDown_->closeOnPress(*event.target);
 }
 
 void KVPoliceProffession::onStageRelease(rt::Event&) {
     fingerDown_ = false;
+    if (dropDown_ && !gates.endGame) dropDown_->closeOnRelease();
 }
 
 void KVPoliceProffession::onUp(rt::Event& event) {

@@ -59,10 +59,30 @@ void SettingsDropDown::open() {
                 {.ease = rt::Ease::CubicOut});
 }
 
-void SettingsDropDown::closeOnPress(const std::string& pressed) {
+bool SettingsDropDown::insideTheDropDown(const rt::DisplayObject& object) const {
+    for (const rt::DisplayObject* at = &object; at; at = at->parent())
+        if (at == settingOptions_.get() || at == settingHome_.get()) return true;
+    return false;
+}
+
+void SettingsDropDown::closeOnPress(const rt::DisplayObject& pressed) {
     if (!gates_.canRemoveSettingOpts || !settingOptions_ || !settingHome_) return;
     for (std::string_view name : kKeepOpen)
-        if (pressed == name) return;
+        if (pressed.name == name) return;
+    if (insideTheDropDown(pressed)) {
+        closeOnRelease_ = true;
+        return;
+    }
+    close();
+}
+
+void SettingsDropDown::closeOnRelease() {
+    if (!closeOnRelease_) return;
+    closeOnRelease_ = false;
+    if (gates_.canRemoveSettingOpts && settingOptions_ && settingHome_) close();
+}
+
+void SettingsDropDown::close() {
     playLevelSound(KVSoundController::SOUND_ICONAPPEAR);
     gates_.canRemoveSettingOpts = false;
     std::weak_ptr<SettingsDropDown> weak = weak_from_this();
@@ -95,6 +115,7 @@ void SettingsDropDown::removeAtOnce() {
         for (auto* piece : {&settingOptions_, &settingHome_})
             if (*piece) juggler->killTweensOf(**piece);
     gates_.canRemoveSettingOpts = false;
+    closeOnRelease_ = false;
     afterClose();
 }
 

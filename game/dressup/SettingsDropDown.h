@@ -20,8 +20,12 @@ class SettingsDropDown : public std::enable_shared_from_this<SettingsDropDown> {
 
     // The settings button was clicked.
     void open();
-    // A press on the object named `pressed`: rolls the drop-down up when it is open.
-    void closeOnPress(const std::string& pressed);
+    // A press on `pressed`: rolls the drop-down up when it is open. A press on a toggle inside
+    // the drop-down rolls it up only when the finger lifts, so that the toggle's own click
+    // lands before the toggle slides away from under the finger.
+    void closeOnPress(const rt::DisplayObject& pressed);
+    // The finger lifted: the roll-up a toggle's press held back happens now.
+    void closeOnRelease();
     // Takes both pieces away at once, with no sound and no slide (Done).
     void removeAtOnce();
 
@@ -43,12 +47,15 @@ class SettingsDropDown : public std::enable_shared_from_this<SettingsDropDown> {
 
   private:
     std::shared_ptr<rt::DisplayObject> child(const char* name) const;
+    bool insideTheDropDown(const rt::DisplayObject& object) const;
+    void close();
     void afterClose();
 
     rt::DisplayObjectContainer& level_;
     DressUpGates& gates_;
     std::shared_ptr<rt::MovieClip> settingOptions_;
     std::shared_ptr<rt::MovieClip> settingHome_;
+    bool closeOnRelease_ = false;
 };
 
 }  // namespace kv
