@@ -4,6 +4,7 @@
 
 #include "game/levels/KVContainer.h"
 #include "game/levels/PlaceholderLevel.h"
+#include "game/shell/ClipClass.h"
 #include "game/shell/KVMyTransitionManager.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/core/Env.h"
@@ -129,4 +130,24 @@ TEST_F(GameTest, LeavingALevelStopsEveryClipInIt) {
     kv::KVContainer::stopAll(*level);
     EXPECT_FALSE(inner->isPlaying());
     EXPECT_FALSE(nested->isPlaying());
+}
+
+// A scene drawn without a Back button still gets one, which comes in above the announcement: no
+// profession can keep a child on a phone without a Back key.
+TEST_F(GameTest, APlaceholderSceneWithoutABackButtonIsGivenOne) {
+    frames(1);
+    auto scene = kv::createClip<kv::PlaceholderLevel>("BlackPatch");
+    ASSERT_EQ(scene->getChildByName("btnBack"), nullptr);
+    host->stage().addChild(scene);
+    scene->init();
+    auto back = scene->getChildByName("btnBack");
+    ASSERT_NE(back, nullptr);
+    EXPECT_LT(back->x, 0) << "it waits off the screen";
+    rt::Event tick{rt::EventType::EnterFrame};
+    for (int frame = 0; frame < kv::PlaceholderLevel::kPauseFrames; ++frame)
+        scene->onEnter(tick);
+    seconds(0.7);
+    EXPECT_NEAR(back->x, kv::PlaceholderLevel::kBackButtonX, 0.01);
+    EXPECT_EQ(scene->getChildIndex(back.get()), scene->numChildren() - 1);
+    EXPECT_EQ(rt::automation::findByPath(host->stage(), "btnBack").object, back.get());
 }

@@ -292,6 +292,32 @@ TEST_F(SelectionBoardTest, PulledPastAnEndTheStripStretchesHalfAsFarAndSettlesBa
     }
 }
 
+// A board that pulses makes the strip longer for a moment; a throw let go meanwhile still
+// comes to rest on the end of the strip at rest.
+TEST_F(SelectionBoardTest, AStripThrownWhileABoardPulsesSettlesOnItsEndAtRest) {
+    openBoard(false);
+    const float end = -scrollRange();
+    holder()->y = end;
+    // The lowest board, which stretches the strip when it grows.
+    auto* strip = holder()->asContainer()->getChildAt(0)->asContainer();
+    std::string lowest;
+    float lowestY = 0;
+    for (const auto& board : strip->children()) {
+        if (board->name.empty() || !find(board->name)) continue;
+        const float y = centreOf(board->name).y;
+        if (y > lowestY && y < 780) lowestY = y, lowest = board->name;
+    }
+    ASSERT_FALSE(lowest.empty());
+    const rt::Point start = centreOf(lowest);
+    run("press " + lowest + "\nwait 10\nwait 8\n");
+    ASSERT_GT(holder()->height() + end, 800.5f) << "the pulse lengthens the strip";
+    run("move " + at(start.x, start.y - 60) + "\nwait 1\nmove " +
+        at(kBesideTheBoards, start.y - 160) + "\nrelease " + at(kBesideTheBoards, start.y - 160) +
+        "\n");
+    seconds(11);
+    EXPECT_FLOAT_EQ(holder()->y, end);
+}
+
 TEST_F(SelectionBoardTest, AReleaseAtTheEndOfADragPicksTheBoardUnderTheFinger) {
     openBoard(false);
     // From the police board, down past the top: the strip follows at half the finger's travel,
