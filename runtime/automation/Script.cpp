@@ -79,6 +79,22 @@ struct LineParser {
         return true;
     }
 
+    bool step(Command& c) {
+        if (w.size() != 2) return fail("expected 'step NAME' with one word");
+        c.kind = CommandKind::Step;
+        c.name = w[1];
+        return true;
+    }
+
+    bool expect(Command& c) {
+        if (w.size() != 3 || w[1].find('.') == std::string::npos)
+            return fail("expected 'expect STATE.FIELD VALUE', as 'expect Kivaro.screen output'");
+        c.kind = CommandKind::Expect;
+        c.name = w[1];
+        c.value = w[2];
+        return true;
+    }
+
     bool bare(Command& c, CommandKind kind) {
         if (w.size() != 1) return fail("expected nothing after '" + w[0] + "'");
         c.kind = kind;
@@ -98,9 +114,11 @@ struct LineParser {
         if (verb == "wait") return wait(c);
         if (verb == "screenshot") return c.kind = CommandKind::Screenshot, file(c);
         if (verb == "dump") return c.kind = CommandKind::Dump, file(c);
+        if (verb == "step") return step(c);
+        if (verb == "expect") return expect(c);
         return fail(
             "expected a command (press, move, release, tap, back, deactivate, activate, "
-            "wait, screenshot, dump), not '" +
+            "wait, screenshot, dump, step, expect), not '" +
             verb + "'");
     }
 };

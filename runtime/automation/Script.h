@@ -28,14 +28,18 @@ enum class CommandKind {
     WaitMs,
     Screenshot,  // a PNG of what the screen shows
     Dump,        // the display tree, the app's state and the log as JSON
+    Step,        // names the part of the play that the following lines reach
+    Expect,      // one of the app's registered fields must hold a value
 };
 
 struct Command {
     CommandKind kind;
     int line = 0;
-    Target target;     // pointer commands
-    int amount = 0;    // frames or milliseconds
-    std::string file;  // screenshot and dump
+    Target target;      // pointer commands
+    int amount = 0;     // frames or milliseconds
+    std::string file;   // screenshot and dump
+    std::string name;   // step: its name; expect: the field, as "Kivaro.screen"
+    std::string value;  // expect: what the field must hold (a string without its quotes)
 };
 
 // The longest wait a script may ask for: ten hours of play at 30 frames a second.

@@ -32,8 +32,9 @@ class Driver {
 
 // Runs the commands one after another through the same hit-testing and dispatch as a finger.
 // A tap presses, lets one frame pass and releases. "wait N ms" runs the whole frames that
-// cover N milliseconds. Returns 0, or 2 after writing what went wrong to `errors` (a name not
-// on the display list, a picture or dump that could not be written).
+// cover N milliseconds. Returns 0; 1 when an "expect" does not hold; 2 for a name not on the
+// display list or a picture or dump that could not be written. What went wrong goes to
+// `errors`, after the name of the step it stopped in when the script names its steps.
 int runScript(Driver& driver, const std::vector<Command>& commands, std::ostream& errors);
 
 }  // namespace rt::automation

@@ -22,16 +22,19 @@ TEST(Script, ParsesEveryCommand) {
         "tap btnPlay   # trailing comment\n"
         "\n"
         "back\ndeactivate\nactivate\nwait 3\nwait 4 frames\nwait 500 ms\n"
-        "screenshot out.png\ndump state.json\n");
+        "screenshot out.png\ndump state.json\nstep board\nexpect Kivaro.screen selection\n");
     ASSERT_TRUE(std::holds_alternative<std::vector<Command>>(parsed));
     const auto& commands = std::get<std::vector<Command>>(parsed);
-    ASSERT_EQ(commands.size(), 12u);
+    ASSERT_EQ(commands.size(), 14u);
     EXPECT_EQ(commands[0].target.y, 20);
     EXPECT_EQ(commands[1].target.path, "holder/btnPlay");
     EXPECT_EQ(commands[3].line, 5);
     EXPECT_EQ(commands[9].kind, CommandKind::WaitMs);
     EXPECT_EQ(commands[9].amount, 500);
     EXPECT_EQ(commands[11].file, "state.json");
+    EXPECT_EQ(commands[12].name, "board");
+    EXPECT_EQ(commands[13].name, "Kivaro.screen");
+    EXPECT_EQ(commands[13].value, "selection");
 }
 
 TEST(Script, BadLinesNameTheLineAndWhatWasExpected) {
@@ -48,6 +51,10 @@ TEST(Script, BadLinesNameTheLineAndWhatWasExpected) {
         {"back now\n", 1, "expected nothing after 'back'"},
         {"dump\n", 1, "expected 'dump FILE'"},
         {"tap 1 2 3\n", 1, "expected 'tap X Y'"},
+        {"step\n", 1, "expected 'step NAME'"},
+        {"step the board\n", 1, "expected 'step NAME'"},
+        {"expect screen output\n", 1, "expected 'expect STATE.FIELD VALUE'"},
+        {"expect Kivaro.screen\n", 1, "expected 'expect STATE.FIELD VALUE'"},
         {"press nan 3\n", 1, "expected 'press X Y'"},
         {"tap 5 inf\n", 1, "expected 'tap X Y'"},
         {"wait 1080001\n", 1, "a wait lasts at most 1080000 frames or 36000000 ms"},
@@ -187,6 +194,35 @@ TEST(ScriptRunner, UnknownNamesAndFailedPicturesStopWithCodeTwo) {
     commands = std::get<std::vector<Command>>(parseScript("screenshot a.png\n"));
     EXPECT_EQ(runScript(driver, commands, errors), 2);
     EXPECT_EQ(errors.str(), "line 1: no screen\n");
+}
+
+TEST(ScriptRunner, StepsNameWhereAPlayStoppedAndExpectationsReadTheRegisteredFields) {
+    FakeDriver driver;
+    driver.theStage.addChild(box("btnPlay", 0, 0, 10, 10));
+    auto& log = EventLog::instance();
+    log.registerState("Game", [] { return nlohmann::json{{"screen", "board"}, {"level", 1}}; });
+    const struct {
+        const char* script;
+        int code;
+        const char* errors;
+    } cases[] = {
+        {"step welcome\ntap btnPlay\nstep board\nexpect Game.screen board\nexpect Game.level 1\n",
+         0, ""},
+        {"step welcome\ntap btnPlay\nstep level\nexpect Game.screen level\n", 1,
+         "step 'level' not reached: line 4: Game.screen is board, not level\n"},
+        {"step level\nexpect Game.stars 3\n", 1,
+         "step 'level' not reached: line 2: the app registers no field Game.stars\n"},
+        {"step pad\ntap btnNext\n", 2,
+         "step 'pad' not reached: line 2: no object named 'btnNext' on the display list "
+         "(searched under stage)\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream errors;
+        auto commands = std::get<std::vector<Command>>(parseScript(c.script));
+        EXPECT_EQ(runScript(driver, commands, errors), c.code) << c.script;
+        EXPECT_EQ(errors.str(), c.errors) << c.script;
+    }
+    log.removeState("Game");
 }
 
 TEST(TreeDump, NamesClassesFramesAndFilters) {
