@@ -37,11 +37,9 @@ WaveOutput& WaveOutput::instance() {
 }
 
 WaveOutput::WaveOutput() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kv-audio-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    outputFile_ = folder_ + "/out/sound.wav";
+    outputFile_ = folder_.file("out/sound.wav");
     restore();
-    const std::string config = folder_ + "/alsoft.conf";
+    const std::string config = folder_.file("alsoft.conf");
     std::ofstream(config) << "[general]\ndrivers=wave\nfrequency=44100\nchannels=stereo\n"
                              "sample-type=int16\n[wave]\nfile="
                           << outputFile_ << "\n";
@@ -49,11 +47,18 @@ WaveOutput::WaveOutput() {
 }
 
 void WaveOutput::takeAway() {
-    std::filesystem::remove_all(folder_ + "/out");
+    std::filesystem::remove_all(folder_.path() / "out");
+}
+
+void WaveOutput::failWrites() {
+    restore();
+    // Writes to this device always fail: the disk is full.
+    std::filesystem::create_symlink("/dev/full", outputFile_);
 }
 
 void WaveOutput::restore() {
-    std::filesystem::create_directories(folder_ + "/out");
+    takeAway();
+    std::filesystem::create_directories(folder_.path() / "out");
 }
 
 Recording readRecording(const std::string& path) {

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace kvtest {
 
 // OpenAL Soft's wave-file output, set up for this test program: every device opened writes
-// what it plays to outputFile() until it closes. Call before the first use of OpenAL.
+// what it plays to outputFile() until it closes. Call before the first use of OpenAL. Its
+// folder goes when the program ends.
 class WaveOutput {
   public:
     static WaveOutput& instance();
@@ -15,12 +18,15 @@ class WaveOutput {
     // Removes the folder of the output file, so that opening a device fails as on a machine
     // without sound; restore() puts it back.
     void takeAway();
+    // Makes every write of the next device opened fail, as a sound card that goes away while
+    // it plays: OpenAL then reports the device disconnected. restore() mends it.
+    void failWrites();
     void restore();
 
   private:
     WaveOutput();
 
-    std::string folder_;
+    testing_support::TempFolder folder_;
     std::string outputFile_;
 };
 
