@@ -5,18 +5,21 @@
 #include <fstream>
 #include <thread>
 
+#include "AllocationWatch.h"
 #include "WaveOutput.h"
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
 #include "runtime/core/Env.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using kvtest::Recording;
 using kvtest::WaveOutput;
 
-const std::string kTone = std::string(KV_AUDIO_FIXTURES) + "/tone440.ogg";
+const std::string kFixtures = KV_AUDIO_FIXTURES;
+const std::string kTone = kFixtures + "/tone440.ogg";
 constexpr double kToneMs = 300;
 
 rt::Env envWith(rt::AudioDevice& device) {
@@ -193,8 +196,7 @@ TEST(SoundWithoutOutput, ASoundLoadedBeforeTheDeviceClosedGivesNoChannel) {
 }
 
 TEST(SoundFiles, UnreadableOrCorruptFilesGiveNoSound) {
-    const auto folder = std::filesystem::temp_directory_path() / "kv-bad-ogg";
-    std::filesystem::create_directories(folder);
+    const testing_support::TempFolder folder;
     std::ifstream toneFile(kTone, std::ios::binary);
     const std::string tone{std::istreambuf_iterator<char>(toneFile), {}};
     // The tone with its comment count (after the vendor text) made enormous.
@@ -221,15 +223,32 @@ TEST(SoundFiles, UnreadableOrCorruptFilesGiveNoSound) {
         if (withDevice) {
             ASSERT_TRUE(device.open());
         }
-        EXPECT_EQ(rt::Sound::fromOggFile((folder / "missing.ogg").string()), nullptr);
+        EXPECT_EQ(rt::Sound::fromOggFile(folder.file("missing.ogg")), nullptr);
         for (const Case& c : cases) {
-            const auto path = folder / c.name;
-            std::ofstream(path, std::ios::binary) << c.bytes;
-            EXPECT_EQ(rt::Sound::fromOggFile(path.string()), nullptr)
+            EXPECT_EQ(rt::Sound::fromOggFile(folder.write(c.name, c.bytes)), nullptr)
                 << c.name << (withDevice ? " with a device" : " without a device");
         }
     }
-    std::filesystem::remove_all(folder);
+}
+
+TEST(SoundFiles, AHeaderClaimingAHugeLengthReservesOnlyWhatTheFileCanHold) {
+    // The tone with its last page claiming four billion frames, eight gigabytes of samples.
+    const std::string crafted = kFixtures + "/huge-length.ogg";
+    WaveOutput::instance();
+    rt::AudioDevice device;
+    rt::ScopedEnv scoped(envWith(device));
+    ASSERT_TRUE(device.open());
+    std::shared_ptr<rt::Sound> sound;
+    std::size_t largest = 0;
+    {
+        const kvtest::AllocationWatch watch;
+        sound = rt::Sound::fromOggFile(crafted);
+        largest = watch.largest();
+    }
+    EXPECT_LT(largest, std::size_t{1} << 20);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NEAR(sound->lengthMs(), kToneMs, 25);  // what the file really holds
+    EXPECT_NE(sound->play(), nullptr);
 }
 
 }  // namespace

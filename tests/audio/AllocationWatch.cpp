@@ -1,0 +1,51 @@
+#include "AllocationWatch.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<bool> watching{false};
+std::atomic<std::size_t> largestSeen{0};
+
+void note(std::size_t size) {
+    if (!watching.load(std::memory_order_relaxed)) return;
+    std::size_t seen = largestSeen.load(std::memory_order_relaxed);
+    while (size > seen && !largestSeen.compare_exchange_weak(seen, size)) {
+    }
+}
+
+}  // namespace
+
+// The program's own allocation functions: the default ones with the size noted on the way.
+void* operator new(std::size_t size) {
+    note(size);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace kvtest {
+
+AllocationWatch::AllocationWatch() {
+    largestSeen = 0;
+    watching = true;
+}
+
+AllocationWatch::~AllocationWatch() {
+    watching = false;
+}
+
+std::size_t AllocationWatch::largest() const {
+    return largestSeen.load();
+}
+
+}  // namespace kvtest
