@@ -9,14 +9,16 @@
 
 namespace kv {
 
-CustomSound::CustomSound(const std::string& className, int id, std::string group)
+CustomSound::CustomSound(const std::string& className, int id, std::string group, Decoding decoding)
     : className_(className), id_(id), group_(std::move(group)) {
     // Without a sound output nothing could ever sound: the file is not decoded at all.
     auto* audio = rt::env().audio;
     if (!audio || !audio->isOpen()) return;
     if (auto* assets = rt::env().assets) {
         std::string path = assets->soundPath(className);
-        if (!path.empty()) sound_ = rt::Sound::fromOggFile(path);
+        if (path.empty()) return;
+        sound_ = decoding == Decoding::Streamed ? rt::Sound::streamFromOggFile(path)
+                                                : rt::Sound::fromOggFile(path);
     }
 }
 

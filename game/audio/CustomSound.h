@@ -17,8 +17,13 @@ namespace kv {
 // automation log with the volume it really plays at.
 class CustomSound {
   public:
+    // How the sound is held: decoded whole when it loads (short effects), or streamed from
+    // its file while it plays (long music).
+    enum class Decoding { Whole, Streamed };
+
     // `id` and `group` ("music" or "effect") only label the log entries.
-    CustomSound(const std::string& className, int id, std::string group);
+    CustomSound(const std::string& className, int id, std::string group,
+                Decoding decoding = Decoding::Whole);
     ~CustomSound();
 
     void setCustomVolume(double max = 1) { customVolumeMax_ = max; }

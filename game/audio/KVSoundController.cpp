@@ -15,7 +15,8 @@ KVSoundController::KVSoundController() {
 
 void KVSoundController::createMusicObject(int id) {
     const SoundAsset& asset = kMusicAssets[id];
-    musics_[id] = std::make_unique<CustomSound>(asset.className, id, "music");
+    musics_[id] = std::make_unique<CustomSound>(asset.className, id, "music",
+                                                CustomSound::Decoding::Streamed);
     musics_[id]->setCustomVolume(asset.ownMaximum);
     musics_[id]->setLoop(true);
 }

@@ -1,6 +1,7 @@
 #include "runtime/audio/AudioDevice.h"
 
 #include <AL/al.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +9,9 @@
 
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
+#include "runtime/audio/SoundStream.h"
+#include "runtime/audio/StreamQueue.h"
+#include "runtime/audio/StreamWorker.h"
 
 namespace rt {
 
@@ -20,7 +24,15 @@ bool audioSwitchedOff() {
 
 }  // namespace
 
-AudioDevice::AudioDevice() = default;
+AudioDevice::AudioDevice(StreamDecoding decoding) : decoding_(decoding) {}
+
+AudioDevice::StreamDecoding AudioDevice::defaultStreamDecoding() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return StreamDecoding::MainLoop;
+#else
+    return StreamDecoding::OwnThread;
+#endif
+}
 
 AudioDevice::~AudioDevice() {
     close();
@@ -39,6 +51,7 @@ bool AudioDevice::open() {
         device_ = nullptr;
         return false;
     }
+    canTellDisconnect_ = alcIsExtensionPresent(device_, "ALC_EXT_disconnect") == ALC_TRUE;
     // Sources sit at the listener's distance; only their direction (the pan) counts.
     alDistanceModel(AL_NONE);
     alGetError();
@@ -49,6 +62,8 @@ bool AudioDevice::open() {
         allSources_.push_back(source);
     }
     freeSources_ = allSources_;
+    worker_ = decoding_ == StreamDecoding::OwnThread ? makeThreadStreamWorker()
+                                                     : makeMainLoopStreamWorker();
     life_ = std::make_shared<int>(0);
     return true;
 }
@@ -60,6 +75,7 @@ void AudioDevice::close() {
     alDeleteSources(static_cast<ALsizei>(allSources_.size()), allSources_.data());
     allSources_.clear();
     freeSources_.clear();
+    worker_.reset();
     life_.reset();
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
@@ -68,7 +84,27 @@ void AudioDevice::close() {
     device_ = nullptr;
 }
 
+int AudioDevice::decodingCount() const {
+    return worker_ ? worker_->streamCount() : 0;
+}
+
+bool AudioDevice::isConnected() const {
+    if (!isOpen()) return false;
+    // Outputs that cannot tell are taken to be there.
+    if (!canTellDisconnect_) return true;
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+    return connected != ALC_FALSE;
+}
+
 void AudioDevice::update() {
+    if (!isOpen()) return;
+    if (!isConnected()) {
+        // The output went away: every channel ends, later plays give none.
+        close();
+        return;
+    }
+    worker_->pump();
     std::vector<std::shared_ptr<SoundChannel>> finished;
     for (const auto& channel : playing_) {
         if (!channel->service()) finished.push_back(channel);
@@ -105,10 +141,17 @@ std::shared_ptr<SoundChannel> AudioDevice::play(std::shared_ptr<Sound> sound, do
     freeSources_.pop_back();
     const auto startFrame = std::clamp<std::int64_t>(
         static_cast<std::int64_t>(startMs * sound->sampleRate_ / 1000.0), 0, sound->frames_ - 1);
+    const int plays = std::max(1, loops);
     alGetError();
+    std::unique_ptr<StreamQueue> stream;
+    if (sound->isStreamed()) {
+        stream = std::make_unique<StreamQueue>(
+            std::make_shared<SoundStream>(sound->path_, sound->channels_, startFrame, plays),
+            *worker_, sound->channels_, sound->sampleRate_, startFrame);
+    }
     auto channel =
         std::make_shared<SoundChannel>(SoundChannel::Key{}, *this, std::move(sound), source,
-                                       startFrame, std::max(1, loops), transform);
+                                       startFrame, plays, transform, std::move(stream));
     playing_.push_back(channel);
     if (alGetError() != AL_NO_ERROR) {
         release(*channel, 0);

@@ -12,6 +12,7 @@ namespace rt {
 
 class Sound;
 class SoundChannel;
+class StreamWorker;
 
 // The environment variable that switches audio off when it is "off" or "0": the device then
 // stays absent, as on a machine without sound.
@@ -19,13 +20,17 @@ inline constexpr const char* kAudioSwitchVariable = "KIVARO_AUDIO";
 
 // The sound output, on OpenAL. Until open() succeeds the device is absent: sounds load but
 // every play gives no channel, and nothing fails. The host opens it at start-up, before the
-// sounds are loaded, and calls update() every frame.
+// sounds are loaded, and calls update() every frame. An output that goes away while the game
+// runs (OpenAL reports it disconnected) closes: the game goes on in silence.
 class AudioDevice {
   public:
     // How many sounds may play at once.
     static constexpr int kChannelCount = 32;
 
-    AudioDevice();
+    // Who decodes the streamed sounds: a thread of their own, or the main loop in update().
+    enum class StreamDecoding { OwnThread, MainLoop };
+
+    explicit AudioDevice(StreamDecoding decoding = defaultStreamDecoding());
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -37,11 +42,18 @@ class AudioDevice {
     void close();
     bool isOpen() const { return context_ != nullptr; }
 
-    // Once a frame: keeps looping channels fed, takes back the channels that have finished
-    // and runs their completions.
+    // Once a frame: keeps looping and streamed channels fed, takes back the channels that have
+    // finished and runs their completions; closes the output once it has gone.
     void update();
     // The channels playing now.
     int playingCount() const { return static_cast<int>(playing_.size()); }
+    // The streams still being decoded.
+    int decodingCount() const;
+    // Whether the output is still there; false once OpenAL reports it disconnected.
+    bool isConnected() const;
+
+    // A thread where the platform has threads.
+    static StreamDecoding defaultStreamDecoding();
 
   private:
     friend class Sound;
@@ -57,7 +69,10 @@ class AudioDevice {
     // Ends a channel, which keeps `endPositionMs` as its position, and takes back its source.
     void release(SoundChannel& channel, double endPositionMs);
 
+    const StreamDecoding decoding_;
+    std::unique_ptr<StreamWorker> worker_;  // while open
     ALCdevice* device_ = nullptr;
+    bool canTellDisconnect_ = false;
     ALCcontext* context_ = nullptr;
     std::shared_ptr<const void> life_;
     std::vector<unsigned> freeSources_;

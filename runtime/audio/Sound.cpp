@@ -4,6 +4,7 @@
 
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/OggDecoder.h"
+#include "runtime/audio/VorbisFile.h"
 #include "runtime/core/Env.h"
 
 namespace rt {
@@ -23,6 +24,20 @@ std::shared_ptr<Sound> Sound::fromOggFile(const std::string& path) {
     const double lengthMs = pcm->frames() * 1000.0 / pcm->sampleRate;
     return std::shared_ptr<Sound>(
         new Sound(lengthMs, pcm->sampleRate, pcm->frames(), buffer, device->life()));
+}
+
+std::shared_ptr<Sound> Sound::streamFromOggFile(const std::string& path) {
+    AudioDevice* device = env().audio;
+    if (!device || !device->isOpen()) return fromOggFile(path);
+    const std::unique_ptr<VorbisFile> file = VorbisFile::fromDisk(path);
+    if (!file || file->claimedFrames() == 0) return nullptr;
+    const double lengthMs =
+        static_cast<double>(file->claimedFrames()) * 1000.0 / file->sampleRate();
+    auto sound = std::shared_ptr<Sound>(
+        new Sound(lengthMs, file->sampleRate(), file->claimedFrames(), 0, device->life()));
+    sound->path_ = path;
+    sound->channels_ = file->channels();
+    return sound;
 }
 
 Sound::Sound(double lengthMs, int sampleRate, std::int64_t frames, unsigned buffer,

@@ -7,6 +7,7 @@
 
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/Sound.h"
+#include "runtime/audio/StreamQueue.h"
 
 namespace rt {
 
@@ -25,15 +26,23 @@ ALint sourceInt(ALuint source, ALenum what) {
 }  // namespace
 
 SoundChannel::SoundChannel(Key, AudioDevice& device, std::shared_ptr<Sound> sound, unsigned source,
-                           std::int64_t startFrame, int plays, const SoundTransform& transform)
-    : device_(&device), sound_(std::move(sound)), source_(source), playsToQueue_(plays) {
+                           std::int64_t startFrame, int plays, const SoundTransform& transform,
+                           std::unique_ptr<StreamQueue> stream)
+    : device_(&device),
+      sound_(std::move(sound)),
+      stream_(std::move(stream)),
+      source_(source),
+      playsToQueue_(plays) {
     // Pan places the sound on a half circle in front of the listener.
     alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
     setSoundTransform(transform);
+    if (stream_) return;  // it starts in the frame its first piece is ready
     queueLoops();
     alSourcei(source_, AL_SAMPLE_OFFSET, static_cast<ALint>(startFrame));
     alSourcePlay(source_);
 }
+
+SoundChannel::~SoundChannel() = default;
 
 void SoundChannel::stop() {
     if (source_ != 0) device_->release(*this, position());
@@ -53,6 +62,8 @@ void SoundChannel::setSoundTransform(const SoundTransform& transform) {
 
 double SoundChannel::position() const {
     if (source_ == 0) return endPositionMs_;
+    if (stream_)
+        return static_cast<double>(stream_->positionFrames(source_)) * 1000.0 / sound_->sampleRate_;
     // The offset counts from the first buffer still queued: fold it into one loop.
     const auto offset = static_cast<std::int64_t>(sourceInt(source_, AL_SAMPLE_OFFSET));
     return static_cast<double>(offset % sound_->frames_) * 1000.0 / sound_->sampleRate_;
@@ -69,6 +80,7 @@ void SoundChannel::queueLoops() {
 }
 
 bool SoundChannel::service() {
+    if (stream_) return serviceStream();
     for (ALint played = sourceInt(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source_, 1, &buffer);
@@ -81,8 +93,23 @@ bool SoundChannel::service() {
     return true;
 }
 
+bool SoundChannel::serviceStream() {
+    stream_->feed(source_);
+    if (sourceInt(source_, AL_SOURCE_STATE) == AL_PLAYING) return true;
+    // The first pieces have come, or the queue ran dry between two frames and more came since.
+    if (sourceInt(source_, AL_BUFFERS_QUEUED) > 0) {
+        alSourcePlay(source_);
+        return true;
+    }
+    return !stream_->isDrained();
+}
+
 unsigned SoundChannel::detach(double endPositionMs) {
     endPositionMs_ = endPositionMs;
+    if (stream_) {
+        stream_->end(source_);
+        stream_.reset();
+    }
     const unsigned source = source_;
     source_ = 0;
     device_ = nullptr;

@@ -10,6 +10,7 @@ namespace rt {
 
 class AudioDevice;
 class Sound;
+class StreamQueue;
 
 // One playing of a sound, as Flash's SoundChannel. It plays on even when the game lets go of
 // it; stop() ends it early. When it ends by itself its completion runs, from the host's
@@ -18,8 +19,12 @@ class SoundChannel {
     struct Key {};  // only the audio device makes channels
 
   public:
+    // Plays a sound decoded whole, or, given `stream`, a streamed one, which starts once its
+    // first piece is decoded.
     SoundChannel(Key, AudioDevice& device, std::shared_ptr<Sound> sound, unsigned source,
-                 std::int64_t startFrame, int plays, const SoundTransform& transform);
+                 std::int64_t startFrame, int plays, const SoundTransform& transform,
+                 std::unique_ptr<StreamQueue> stream = nullptr);
+    ~SoundChannel();
     SoundChannel(const SoundChannel&) = delete;
     SoundChannel& operator=(const SoundChannel&) = delete;
 
@@ -44,6 +49,7 @@ class SoundChannel {
 
     // Keeps the loops coming; false once the last one has played out.
     bool service();
+    bool serviceStream();
     // Lets go of the device's source (which the device takes back) and remembers where
     // the playing stood.
     unsigned detach(double endPositionMs);
@@ -51,6 +57,7 @@ class SoundChannel {
 
     AudioDevice* device_;
     std::shared_ptr<Sound> sound_;
+    std::unique_ptr<StreamQueue> stream_;
     unsigned source_;
     int playsToQueue_;
     double endPositionMs_ = 0;
