@@ -7,7 +7,9 @@
 #include "game/dressup/FingerSparkles.h"
 #include "game/dressup/ItemPanels.h"
 #include "game/dressup/LevelServices.h"
+#include "game/dressup/PhotoCapture.h"
 #include "game/dressup/SettingsDropDown.h"
+#include "game/dressup/SignaturePad.h"
 #include "game/shell/ClipClass.h"
 #include "runtime/automation/EventLog.h"
 #include "runtime/display/Stage.h"
@@ -30,6 +32,10 @@ struct SideButton {
 constexpr std::array<SideButton, 4> kSideButtons{
     {{"btnSetting", 41}, {"btnRandom", 41}, {"btnDone", 439}, {"btnReset", 439}}};
 constexpr double kSideButtonSeconds = 0.5;
+// Done: the side buttons leave past the left edge and the panels below the screen.
+constexpr float kSideButtonsGoneX = -60;
+constexpr float kPanelsGoneY = 900;
+constexpr double kLeaveSeconds = 0.4;
 
 // Where the default background stands inside its holder once it is put back: it is taller
 // than the screen and covers it from there.
@@ -293,9 +299,70 @@ void KVPoliceProffession::onDone() {
     playLevelSound(KVSoundController::SOUND_CLICK);
 }
 
-void KVPoliceProffession::openSignaturePad() {}
+// The side buttons slide off the left edge, the panels drop out of view and the pad comes up
+// over a dark patch; once it is in place the level takes input again, for the pad alone.
+void KVPoliceProffession::openSignaturePad() {
+    if (signaturePad_) return;
+    if (auto* juggler = rt::env().juggler) {
+        for (const SideButton& side : kSideButtons)
+            if (auto button = getChildByName(side.name))
+                juggler->to(button, kLeaveSeconds,
+                            {{rt::TweenProp::X, kSideButtonsGoneX}, {rt::TweenProp::BlurX, 20}},
+                            {.ease = rt::Ease::CubicOut});
+        if (panels_) {
+            panels_->cancelDrag();
+            if (auto back = panels_->backButton()) back->removeFromParent();
+            const rt::TweenOptions ease{.ease = rt::Ease::CubicOut};
+            if (auto holder = panels_->categoryHolder())
+                juggler->to(holder, kLeaveSeconds, {{rt::TweenProp::Y, kPanelsGoneY}}, ease);
+            if (auto holder = panels_->itemHolder()) {
+                juggler->to(holder, kLeaveSeconds, {{rt::TweenProp::Y, kPanelsGoneY}}, ease);
+                if (auto backdrop = getChildByName("subContainer"))
+                    juggler->to(backdrop, ItemPanels::kSlideSeconds,
+                                {{rt::TweenProp::Y, kPanelsGoneY}}, ease);
+            }
+        }
+    }
+    auto self = std::static_pointer_cast<KVPoliceProffession>(shared_from_this());
+    std::weak_ptr<KVPoliceProffession> weak = self;
+    signaturePad_ = std::make_shared<SignaturePad>(
+        self, SignaturePad::Hooks{.arrived =
+                                      [weak] {
+                                          if (auto level = weak.lock()) level->gates.canPick = true;
+                                      },
+                                  .next =
+                                      [weak] {
+                                          if (auto level = weak.lock()) level->gates.endGame = true;
+                                      }});
+    signaturePad_->open();
+    signature = signaturePad_->pad();
+}
 
-void KVPoliceProffession::takePhoto() {}
+// A photo of the baby as dressed now, with the brand logo and without the game's controls.
+void KVPoliceProffession::takePhoto() {
+    gates.canPick = false;
+    PhotoShot shot;
+    shot.screen = std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this());
+    for (const SideButton& side : kSideButtons)
+        shot.hidden.push_back(getChildByName(side.name));
+    shot.hidden.push_back(getChildByName("subContainer"));
+    shot.hidden.push_back(feedback_.effectMC());
+    if (panels_)
+        shot.hidden.insert(shot.hidden.end(), {panels_->categoryHolder(), panels_->itemHolder(),
+                                               panels_->backButton()});
+    if (dropDown_)
+        shot.hidden.insert(shot.hidden.end(),
+                           {dropDown_->settingOptions(), dropDown_->settingHome()});
+    shot.logo = getChildByName("nlwLogo");
+    std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
+    shot.flashEnded = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        static_cast<KVPoliceProffession&>(*self).gates.canPick = true;
+        if (auto* juggler = rt::env().juggler) juggler->completeAll();
+    };
+    kv::takePhoto(grandparentShell(), shot);
+}
 
 void KVPoliceProffession::leave(bool toWelcome) {
     Kivaro* shell = grandparentShell();

@@ -13,6 +13,7 @@ namespace kv {
 
 class ItemPanels;
 class SettingsDropDown;
+class SignaturePad;
 
 // The police level, where the child dresses the baby. The baby stands in the middle in front
 // of a park; the panel at the bottom offers the categories and then their items; a pick puts
@@ -55,6 +56,7 @@ class KVPoliceProffession : public KVStep {
     const std::shared_ptr<ItemPanels>& panels() const { return panels_; }
     const std::shared_ptr<SettingsDropDown>& dropDown() const { return dropDown_; }
     const std::shared_ptr<rt::MovieClip>& baby() const { return baby_; }
+    const std::shared_ptr<SignaturePad>& signaturePad() const { return signaturePad_; }
 
     static constexpr int kEntranceFrames = 15;
     // Finger sparkles come only above the panel.
@@ -80,6 +82,7 @@ class KVPoliceProffession : public KVStep {
     PickFeedback feedback_;
     std::shared_ptr<ItemPanels> panels_;
     std::shared_ptr<SettingsDropDown> dropDown_;
+    std::shared_ptr<SignaturePad> signaturePad_;
     std::shared_ptr<rt::MovieClip> baby_;
     std::shared_ptr<rt::MovieClip> bgMC;
     std::shared_ptr<rt::DisplayObject> defaultBG1;  // the layout's piece of the park, until a

@@ -1,5 +1,6 @@
 #include "game/shell/GameApp.h"
 
+#include "game/shell/AutoplayScript.h"
 #include "game/shell/Kivaro.h"
 
 namespace kv {
@@ -10,6 +11,7 @@ rt::AppDefinition gameApp() {
     app.makeRoot = [](const rt::AppLaunch& launch) {
         return std::make_shared<Kivaro>(launch.portal);
     };
+    app.autoplayScript = autoplayScript();
     return app;
 }
 

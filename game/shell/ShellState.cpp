@@ -35,6 +35,11 @@ nlohmann::json policeLook() {
         {"capAdjColor_Police", orNull(Kivaro::capAdjColor_Police)}};
 }
 
+// Whether the signature holder shows a stroke.
+bool hasSignature() {
+    return Kivaro::signatureMC && !Kivaro::signatureMC->getBounds(nullptr).empty();
+}
+
 }  // namespace
 
 void registerShellState(const Kivaro& shell) {
@@ -57,6 +62,7 @@ void registerShellState(const Kivaro& shell) {
                               {"SHOW_AUTOPAN2", Kivaro::SHOW_AUTOPAN2},
                               {"POLICE_PLAYED", Kivaro::POLICE_PLAYED},
                               {"photoImageData", Kivaro::photoImageData != nullptr},
+                              {"signed", hasSignature()},
                               {"policeLook", policeLook()},
                               {"screen", up}};
     });

@@ -117,9 +117,10 @@ TEST_F(PoliceTest, TheDropDownUnrollsUnderItsMasksAndRollsUpOnTheNextPress) {
     EXPECT_FLOAT_EQ(home->x, SettingsDropDown::kHomeOpenX);
     EXPECT_FLOAT_EQ(find("btnRandom")->y, SettingsDropDown::kRandomOpenY);
 
-    // The camera, Random and Done leave it open; the camera's photo is not there yet.
+    // The camera, Random and Done leave it open; the camera's flash locks the level meanwhile.
     run("tap btnCamera\n");
     EXPECT_TRUE(level()->gates.canRemoveSettingOpts);
+    seconds(0.9);
     run("tap btnRandom\n");
     EXPECT_TRUE(level()->gates.canRemoveSettingOpts);
     EXPECT_NE(state()["slots"]["hairMC"]["label"], "default") << "a random outfit came";
