@@ -8,8 +8,10 @@ namespace kv {
 
 void KVMyTransitionManager::init(const std::shared_ptr<rt::BitmapData>& picture, int mode) {
     typeNumber = mode;
-    auto copy = std::make_shared<rt::BitmapData>(480, 800, true, 0);
-    if (picture) copy->setPixels(picture->source()->pixels.data());
+    // The manager's own copy, made on the display as the picture is.
+    auto copy = rt::BitmapData::onDisplay(480, 800);
+    if (auto* renderer = rt::env().renderer; renderer && picture)
+        renderer->drawToBitmap(rt::Bitmap(picture), *copy);
     bim1 = std::make_shared<rt::Bitmap>(copy);
     addChild(bim1);
     Kivaro* shell = asShell(parent());

@@ -119,8 +119,9 @@ void Kivaro::start() {
     }
     addEventListener(rt::EventType::Activate, self, &Kivaro::onActivate);
     addEventListener(rt::EventType::Deactivate, self, &Kivaro::onDeactivate);
-    bmpData1_ = std::make_shared<rt::BitmapData>(480, 800, true, 0);
-    bmpData2_ = std::make_shared<rt::BitmapData>(480, 800, true, 0);
+    // The pictures of a screen change stay on the display, drawn there and shown from there.
+    bmpData1_ = rt::BitmapData::onDisplay(480, 800);
+    bmpData2_ = rt::BitmapData::onDisplay(480, 800);
     registerShellState(*this);
     registerSoundToggles();
     createWelcome();

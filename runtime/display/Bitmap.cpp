@@ -34,19 +34,30 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     fillRect({0, 0, float(source_->width), float(source_->height)}, fillArgb);
 }
 
+BitmapData::BitmapData(int width, int height, DisplayOnly)
+    : source_(std::make_shared<TextureSource>()), transparent_(true), onDisplay_(true) {
+    source_->width = std::max(0, width);
+    source_->height = std::max(0, height);
+}
+
+std::shared_ptr<BitmapData> BitmapData::onDisplay(int width, int height) {
+    return std::shared_ptr<BitmapData>(new BitmapData(width, height, DisplayOnly{}));
+}
+
 std::uint32_t BitmapData::getPixel32(int px, int py) const {
-    if (px < 0 || py < 0 || px >= width() || py >= height()) return 0;
+    if (onDisplay_ || px < 0 || py < 0 || px >= width() || py >= height()) return 0;
     return loadStraight(&source_->pixels[(static_cast<std::size_t>(py) * width() + px) * 4]);
 }
 
 void BitmapData::setPixel32(int px, int py, std::uint32_t argb) {
-    if (px < 0 || py < 0 || px >= width() || py >= height()) return;
+    if (onDisplay_ || px < 0 || py < 0 || px >= width() || py >= height()) return;
     if (!transparent_) argb |= 0xFF000000u;
     storePremultiplied(&source_->pixels[(static_cast<std::size_t>(py) * width() + px) * 4], argb);
     ++source_->version;
 }
 
 void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
+    if (onDisplay_) return;
     if (!transparent_) argb |= 0xFF000000u;
     int x0 = std::max(0, static_cast<int>(r.x)), y0 = std::max(0, static_cast<int>(r.y));
     int x1 = std::min(width(), static_cast<int>(r.right()));
@@ -60,11 +71,13 @@ void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
 }
 
 void BitmapData::setPixels(const std::uint8_t* rgbaPremultiplied) {
+    if (onDisplay_) return;
     std::memcpy(source_->pixels.data(), rgbaPremultiplied, source_->pixels.size());
     ++source_->version;
 }
 
 std::vector<std::uint8_t> BitmapData::straightRgba() const {
+    if (onDisplay_) return {};
     std::vector<std::uint8_t> out(source_->pixels.size());
     for (int py = 0; py < height(); ++py) {
         for (int qx = 0; qx < width(); ++qx) {

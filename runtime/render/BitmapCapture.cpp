@@ -1,5 +1,7 @@
-// Renderer::drawToBitmap: a subtree drawn into a bitmap, supersampled and scaled down.
+// Renderer::drawToBitmap: a subtree drawn into a bitmap, supersampled and scaled down, or,
+// for a bitmap on the display, drawn at the display's resolution and left there.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "runtime/render/BlurPass.h"
@@ -40,6 +42,7 @@ Framebuffer* halveDown(RenderContext& c, Framebuffer* from, int width, int heigh
 
 void Renderer::drawToBitmap(const DisplayObject& subtree, BitmapData& target,
                             const Matrix& transform, int supersample) {
+    if (target.isOnDisplay()) return drawToDisplayBitmap(subtree, target, transform);
     RenderContext& c = *context_;
     const int width = target.width(), height = target.height();
     if (width <= 0 || height <= 0) return;
@@ -78,6 +81,32 @@ void Renderer::drawToBitmap(const DisplayObject& subtree, BitmapData& target,
         for (std::size_t i = 3; i < pixels.size(); i += 4)
             pixels[i] = 255;
     target.setPixels(pixels.data());
+    drawCalls_ = c.batcher.drawCalls();
+}
+
+void Renderer::drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& target,
+                                   const Matrix& transform) {
+    RenderContext& c = *context_;
+    const float scaleX = static_cast<float>(width_) / stageWidth_;
+    const float scaleY = static_cast<float>(height_) / stageHeight_;
+    const int width = static_cast<int>(std::ceil(static_cast<float>(target.width()) * scaleX));
+    const int height = static_cast<int>(std::ceil(static_cast<float>(target.height()) * scaleY));
+    if (width <= 0 || height <= 0) return;
+    c.batcher.restoreState();
+    c.batcher.resetDrawCalls();
+    bool fresh = false;
+    const render::DisplayBitmaps::Picture* picture =
+        c.displayBitmaps.targetFor(target.source(), width, height, fresh);
+    if (!picture) return;
+    const Matrix view = Matrix{scaleX, 0, 0, scaleY, 0, 0} * transform;
+    const Framebuffer& fb = *picture->framebuffer;
+    c.targets.push({fb.id, fb.width, fb.height, false, view},
+                   fresh ? std::optional<std::uint32_t>{0} : std::nullopt);
+    render::SceneDrawer drawer(c, subtree);
+    drawer.drawContent(subtree, view, {});
+    c.targets.pop();
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    ++target.source()->version;
     drawCalls_ = c.batcher.drawCalls();
 }
 

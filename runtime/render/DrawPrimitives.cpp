@@ -43,7 +43,18 @@ void drawBitmap(RenderContext& context, const Bitmap& bitmap, const Matrix& toTa
     if (!bitmap.bitmapData) return;
     const auto& source = bitmap.bitmapData->source();
     Rect frame{0, 0, static_cast<float>(source->width), static_cast<float>(source->height)};
-    drawPicture(context, source, frame, 0, 0, 1, 1, bitmap.smoothing, toTarget, color, asMask);
+    if (!bitmap.bitmapData->isOnDisplay()) {
+        drawPicture(context, source, frame, 0, 0, 1, 1, bitmap.smoothing, toTarget, color, asMask);
+        return;
+    }
+    // Nothing drawn into it yet: fully clear.
+    const DisplayBitmaps::Picture* picture = context.displayBitmaps.find(source);
+    if (!picture || frame.empty()) return;
+    const Framebuffer& fb = *picture->framebuffer;
+    context.batcher.addQuad(
+        stateFor(context, fb.texture, bitmap.smoothing, color, asMask),
+        quadVertices(toTarget, frame, 0, 0, static_cast<float>(picture->width) / fb.width,
+                     static_cast<float>(picture->height) / fb.height, color.vertex));
 }
 
 void drawShape(RenderContext& context, const Shape& shape, const Matrix& toTarget,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/render/Batcher.h"
+#include "runtime/render/DisplayBitmaps.h"
 #include "runtime/render/FramebufferPool.h"
 #include "runtime/render/MeshCache.h"
 #include "runtime/render/RenderTargets.h"
@@ -16,11 +17,13 @@ struct RenderContext {
     TextureCache textures;
     MeshCache meshes;
     FramebufferPool framebuffers;
+    DisplayBitmaps displayBitmaps{framebuffers};
     RenderTargets targets{batcher};
 
     void collectGarbage() {
         textures.collectGarbage();
         meshes.collectGarbage();
+        displayBitmaps.collectGarbage();
     }
 };
 

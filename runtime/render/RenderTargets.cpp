@@ -10,19 +10,23 @@ PixelRect PixelRect::intersected(const PixelRect& o) const {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-void RenderTargets::push(const RenderTarget& target, std::uint32_t clearArgb) {
+void RenderTargets::push(const RenderTarget& target, std::optional<std::uint32_t> clearArgb) {
     batcher_.flush();
     stack_.push_back({target, {}, 0});
     bind(stack_.back());
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
-    float a = static_cast<float>(clearArgb >> 24) / 255.0f;
-    auto channel = [&](int shift) {
-        return static_cast<float>((clearArgb >> shift) & 0xFF) / 255.0f * a;
-    };
-    glClearColor(channel(16), channel(8), channel(0), a);
     glStencilMask(0xFF);
     glClearStencil(0);
+    if (!clearArgb) {
+        glClear(GL_STENCIL_BUFFER_BIT);
+        return;
+    }
+    float a = static_cast<float>(*clearArgb >> 24) / 255.0f;
+    auto channel = [&](int shift) {
+        return static_cast<float>((*clearArgb >> shift) & 0xFF) / 255.0f * a;
+    };
+    glClearColor(channel(16), channel(8), channel(0), a);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 

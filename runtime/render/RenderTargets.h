@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "runtime/geom/Geometry.h"
@@ -31,8 +33,9 @@ class RenderTargets {
   public:
     explicit RenderTargets(Batcher& batcher) : batcher_(batcher) {}
 
-    // Binds `target`, clears it to `clearArgb` (premultiplied on the way) and its stencil.
-    void push(const RenderTarget& target, std::uint32_t clearArgb);
+    // Binds `target`, clears it to `clearArgb` (premultiplied on the way), or keeps its colour
+    // when there is none, and clears its stencil.
+    void push(const RenderTarget& target, std::optional<std::uint32_t> clearArgb);
     // Back to the target below, with its clipping as it was.
     void pop();
     const RenderTarget& current() const { return stack_.back().target; }

@@ -32,6 +32,8 @@ void Renderer::render(const Stage& stage) {
     render::RenderContext& c = *context_;
     c.batcher.restoreState();
     c.batcher.resetDrawCalls();
+    stageWidth_ = stage.stageWidth();
+    stageHeight_ = stage.stageHeight();
     const Matrix view{static_cast<float>(width_) / stage.stageWidth(),   0, 0,
                       static_cast<float>(height_) / stage.stageHeight(), 0, 0};
     c.targets.push({screenFramebuffer_, width_, height_, true, view}, 0xFF000000u | background_);

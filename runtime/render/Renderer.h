@@ -39,6 +39,9 @@ class Renderer {
     // count; its visibility neither), then `transform`. Smoothed at the best quality: drawn at
     // `supersample` times the size (1, 2 or 4; less when GL cannot make a buffer that large)
     // and scaled down with a box filter.
+    // A bitmap on the display (BitmapData::onDisplay) is drawn at the display's resolution,
+    // one stage unit as many pixels as the stage has on the drawable, and stays there: no
+    // supersampling, no read-back.
     void drawToBitmap(const DisplayObject& subtree, BitmapData& target,
                       const Matrix& transform = {}, int supersample = 4);
 
@@ -50,11 +53,17 @@ class Renderer {
     static int atlasScaleFor(int drawableWidth, int drawableHeight);
 
   private:
+    void drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& target,
+                             const Matrix& transform);
+
     std::unique_ptr<render::RenderContext> context_;
     unsigned screenFramebuffer_ = 0;
     int width_;
     int height_;
     std::uint32_t background_ = 0xFFFFFF;
+    // The size of the stage last drawn, which bitmaps on the display are scaled by.
+    float stageWidth_ = 480;
+    float stageHeight_ = 800;
     int drawCalls_ = 0;
 };
 

@@ -101,5 +101,37 @@ TEST_F(DrawToBitmapTest, PictureOfTheStageShowsLikeTheStage) {
         EXPECT_TRUE(near(replay.at(x, y), live.at(x, y)));
 }
 
+// A picture kept on the display is drawn at the display's resolution: shown again, it gives
+// back the live frame pixel for pixel, at twice the stage's size too. A second drawing goes
+// over the first, which stays where it leaves it alone.
+TEST_F(DrawToBitmapTest, PictureOnTheDisplayShowsLikeTheStageAtItsResolution) {
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE("display " + std::to_string(scale) + "x");
+        platform::HeadlessGL& context = gl(480 * scale, 800 * scale);
+        Renderer onDisplay(480 * scale, 800 * scale);
+        auto picture = BitmapData::onDisplay(480, 800);
+        onDisplay.drawToBitmap(stage, *picture);
+        auto dot = std::make_shared<Sprite>();
+        dot->addChild(rectShape(400, 700, 10, 10, 0x00FF00));
+        onDisplay.drawToBitmap(*dot, *picture);
+        EXPECT_EQ(picture->getPixel32(5, 5), 0u);  // nothing of it in memory
+        stage.addChild(dot);
+        Stage shown;
+        shown.addChild(std::make_shared<Bitmap>(picture));
+        glBindFramebuffer(GL_FRAMEBUFFER, context.framebuffer());
+        onDisplay.render(stage);
+        Frame live{context.width(), context.height(), context.readPixels()};
+        onDisplay.render(shown);
+        Frame replay{context.width(), context.height(), context.readPixels()};
+        stage.removeChild(dot.get());
+        int differing = 0;
+        for (int y = 0; y < live.height; ++y)
+            for (int x = 0; x < live.width; ++x)
+                if (!near(replay.at(x, y), live.at(x, y), 1)) ++differing;
+        EXPECT_EQ(differing, 0);
+        EXPECT_TRUE(near(replay.at(405 * scale, 705 * scale), {0, 255, 0, 255}));
+    }
+}
+
 }  // namespace
 }  // namespace rt::testing

@@ -1,0 +1,176 @@
+// The screen changes of one game, with the real game and the real art, headless, each frame
+// drawn at the display's size and waited for until Mesa's software GL has finished it: the
+// event that changes the screen, the frame it runs in, and every frame until the new screen
+// has settled. Reported beside a steady frame of the same two screens, measured in the same
+// run: "longest_ms" is the longest frame of the change (the time of each iteration),
+// "steady_ms" the median frame of the slower of the two screens at rest, "ratio" the one over
+// the other. At 1x art on a 480 x 800 display and at 2x art on a 960 x 1600 one.
+//
+// Every change starts from a game that has already played the whole road once, so the art of
+// its screens has been decoded and uploaded before (that first cost belongs to the asset
+// library's loading, measured apart).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/shell/GameApp.h"
+#include "game/shell/Kivaro.h"
+#include "hosts/AppCore.h"
+#include "platform/headless/HeadlessGL.h"
+#include "platform/headless/HeadlessServices.h"
+#include "runtime/render/GL.h"
+#include "runtime/render/Renderer.h"
+
+namespace {
+
+using kv::Kivaro;
+
+constexpr int kSteadyFrames = 9;
+// Frames drawn after a change that plays no reveal, for the new screen's first work.
+constexpr int kSettleFrames = 6;
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The game as the desktop program runs it, but on a virtual clock and drawn offscreen.
+class Game {
+  public:
+    explicit Game(int artScale)
+        : gl_(480 * artScale, 800 * artScale), renderer_(480 * artScale, 800 * artScale) {
+        rt::HostSettings settings;
+        settings.headless = true;
+        settings.audio = false;
+        settings.seed = 7;
+        settings.assetsFolder = KV_BENCH_ASSETS_DIR;
+        core_ = std::make_unique<rt::AppCore>(settings, services_);
+        std::string error;
+        if (!core_->loadAssets(artScale, error)) throw std::runtime_error(error);
+        core_->setRenderer(&renderer_);
+        core_->start(kv::gameApp());
+        shell_ = kv::shellOn(core_->stage());
+        frames(200);  // the welcome title plays out
+    }
+    ~Game() {
+        shell_.reset();
+        core_->setRenderer(nullptr);
+    }
+
+    Kivaro& shell() { return *shell_; }
+
+    // One display frame with `event` at its start, as the host runs it; in milliseconds.
+    double frame(const std::function<void()>& event = {}) {
+        auto start = std::chrono::steady_clock::now();
+        if (event) event();
+        services_.advanceMs(1000.0 / 30);
+        core_->tickFrame();
+        core_->advanceClock(1.0 / 30);
+        renderer_.render(core_->stage());
+        glFinish();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            frame();
+    }
+    double steadyFrame() {
+        std::vector<double> times;
+        for (int i = 0; i < kSteadyFrames; ++i)
+            times.push_back(frame());
+        return median(times);
+    }
+    // The longest frame from `event` until the reveal, if one plays, has ended and the new
+    // screen has drawn a few frames of its own.
+    double change(const std::function<void()>& event) {
+        double longest = frame(event);
+        for (int guard = 0; Kivaro::TRANSITION_IS_PLAYING && guard < 200; ++guard)
+            longest = std::max(longest, frame());
+        for (int i = 0; i < kSettleFrames; ++i)
+            longest = std::max(longest, frame());
+        return longest;
+    }
+
+  private:
+    platform::HeadlessGL gl_;
+    rt::Renderer renderer_;
+    platform::HeadlessServices services_;
+    std::unique_ptr<rt::AppCore> core_;
+    std::shared_ptr<Kivaro> shell_;
+};
+
+// The screens of the road and the calls their buttons make.
+enum class Screen { Welcome, Board, Level, Celebration };
+
+// The change to `screen`, made the way its button makes it; the longest frame, in ms.
+double changeTo(Game& game, Screen screen) {
+    Kivaro& shell = game.shell();
+    switch (screen) {
+        case Screen::Welcome:  // Back on the board
+            return game.change([&] { shell.createWelcome(); });
+        case Screen::Board:  // Play, or Back in a level or on the celebration screen
+            return game.change([&] { shell.createSelectionScreen(); });
+        case Screen::Level:  // the police board
+            return game.change([&] {
+                Kivaro::CURRENT_LEVEL = 1;
+                shell.startGame();
+            });
+        case Screen::Celebration:  // Next under the signature
+            return game.change([&] { shell.createOutputScreen(); });
+    }
+    return 0;
+}
+
+// The road from the welcome screen to `screen`.
+void reach(Game& game, Screen screen) {
+    changeTo(game, Screen::Welcome);
+    if (screen == Screen::Welcome) return;
+    changeTo(game, Screen::Board);
+    if (screen == Screen::Board) return;
+    changeTo(game, Screen::Level);
+    if (screen == Screen::Level) return;
+    changeTo(game, Screen::Celebration);
+}
+
+void ScreenChange(benchmark::State& state, Screen from, Screen to) {
+    Game game(static_cast<int>(state.range(0)));
+    reach(game, Screen::Celebration);  // every screen's art once
+    double steadySum = 0, ratioSum = 0;
+    for (auto _ : state) {
+        reach(game, from);
+        double steadyFrom = game.steadyFrame();
+        double longest = changeTo(game, to);
+        double steady = std::max(steadyFrom, game.steadyFrame());
+        state.SetIterationTime(longest / 1000.0);
+        steadySum += steady;
+        ratioSum += longest / steady;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["steady_ms"] = steadySum / n;
+    state.counters["ratio"] = ratioSum / n;
+}
+
+#define SCREEN_CHANGE(name, from, to)                               \
+    BENCHMARK_CAPTURE(ScreenChange, name, Screen::from, Screen::to) \
+        ->ArgName("art")                                            \
+        ->Arg(1)                                                    \
+        ->Arg(2)                                                    \
+        ->Iterations(4)                                             \
+        ->UseManualTime()                                           \
+        ->Unit(benchmark::kMillisecond)
+
+SCREEN_CHANGE(WelcomeToBoard, Welcome, Board);
+SCREEN_CHANGE(BoardToLevel, Board, Level);
+SCREEN_CHANGE(LevelToCelebration, Level, Celebration);
+SCREEN_CHANGE(CelebrationToBoard, Celebration, Board);
+SCREEN_CHANGE(LevelToBoard, Level, Board);
+SCREEN_CHANGE(BoardToWelcome, Board, Welcome);
+
+}  // namespace
