@@ -3,7 +3,7 @@
 #include <SDL2/SDL_events.h>
 
 #include "platform/Window.h"
-#include "platform/sdl/FingerIds.h"
+#include "platform/input/FingerIds.h"
 
 namespace platform {
 

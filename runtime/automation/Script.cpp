@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string_view>
 #include <type_traits>
@@ -21,11 +22,21 @@ std::vector<std::string> words(const std::string& line) {
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    // A point must be a real place on the stage: no "nan" or "inf".
-    if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(out)) return false;
-    return ec == std::errc() && ptr == end;
+    if constexpr (std::is_floating_point_v<T>) {
+        // Decimal only, as from_chars reads it; strtod because not every standard library has
+        // from_chars for floating point (the browser build's has not). The game runs in the
+        // "C" locale, so the point is always '.'.
+        if (text.empty() || text.find_first_of("xX+ ") != std::string::npos) return false;
+        char* stop = nullptr;
+        const double value = std::strtod(text.c_str(), &stop);
+        // A point must be a real place on the stage: no "nan" or "inf".
+        if (stop != end || !std::isfinite(value)) return false;
+        out = static_cast<T>(value);
+        return true;
+    } else {
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 struct LineParser {

@@ -63,6 +63,8 @@ TEST(Script, BadLinesNameTheLineAndWhatWasExpected) {
         {"\xEF\xBB\xBF\xEF\xBB\xBFwait 1\n", 1, "expected a command"},  // one mark only
         {"press 1 2 finger 10\n", 1, "expected a finger from 0 to 9"},
         {"move btnPlay finger\n", 1, "expected 'move X Y'"},
+        {"press 0x10 3\n", 1, "expected 'press X Y'"},
+        {"move 4 12px\n", 1, "expected 'move X Y'"},
     };
     for (const auto& c : cases) {
         auto parsed = parseScript(c.text);
