@@ -4,19 +4,17 @@
 
 #include <utility>
 
+#include "platform/web/PageFunctions.h"
+
 namespace platform {
 
 namespace {
-
-EM_JS(void, tellPageGameEnded, (), {
-    if (Module.onGameEnded) Module.onGameEnded();
-});
 
 void callStep(void* step) {
     if ((*static_cast<std::function<bool()>*>(step))()) return;
     emscripten_cancel_main_loop();
     // The page decides what follows: it starts the game afresh.
-    tellPageGameEnded();
+    kv_game_ended();
 }
 
 }  // namespace

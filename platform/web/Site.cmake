@@ -19,9 +19,11 @@ target_link_options(kivaro PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=128MB
     -sENVIRONMENT=web
+    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/page_library.js"
     "SHELL:--preload-file ${KV_WEB_ASSETS_DIR}@/assets"
     "SHELL:--exclude-file ${KV_WEB_ASSETS_DIR}/CMakeFiles")
-set_property(TARGET kivaro APPEND PROPERTY LINK_DEPENDS ${KV_WEB_ASSETS_DIR}/manifest.json)
+set_property(TARGET kivaro APPEND PROPERTY LINK_DEPENDS ${KV_WEB_ASSETS_DIR}/manifest.json
+                                                       ${CMAKE_SOURCE_DIR}/platform/web/page_library.js)
 
 # The page, as it stands in the project, and the icons drawn from its SVG.
 find_program(KV_RSVG_CONVERT rsvg-convert REQUIRED)

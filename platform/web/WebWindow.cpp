@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/input/FingerIds.h"
+#include "platform/web/PageFunctions.h"
 
 namespace platform {
 
@@ -15,36 +16,13 @@ namespace {
 
 constexpr int kMousePointer = 0;
 
-// Keeps one history entry of the game's own on top: Back takes it away (the page stays), the
-// window counts the press and puts the entry back.
-EM_JS(void, trapBackGesture, (), {
-    if (Module.kvBackPresses != = undefined) return;
-    Module.kvBackPresses = 0;
-    history.pushState({kivaro : true}, "");
-    addEventListener(
-        "popstate", function() {
-            Module.kvBackPresses++;
-            history.pushState({kivaro : true}, "");
-        });
-});
-
-// The Back presses since the last call.
-EM_JS(int, takeBackPresses, (), {
-    var presses = Module.kvBackPresses | 0;
-    Module.kvBackPresses = 0;
-    return presses;
-});
-
-EM_JS(void, showHandCursor, (const char* canvas, bool hand),
-      { document.querySelector(UTF8ToString(canvas)).style.cursor = hand ? "pointer" : ""; });
-
 class WebWindow final : public Window {
   public:
     WebWindow(std::string canvas, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
         : canvas_(std::move(canvas)), context_(context) {
         fitCanvas();
         listen();
-        trapBackGesture();
+        kv_trap_back_gesture();
     }
 
     ~WebWindow() override {
@@ -61,14 +39,14 @@ class WebWindow final : public Window {
         for (auto& event : pending_)
             event(sink);
         pending_.clear();
-        for (int presses = takeBackPresses(); presses > 0; --presses)
+        for (int presses = kv_take_back_presses(); presses > 0; --presses)
             sink.backKey();
     }
 
     void setCursor(Cursor cursor) override {
         if (cursor == cursor_) return;
         cursor_ = cursor;
-        showHandCursor(canvas_.c_str(), cursor == Cursor::Hand);
+        kv_show_hand_cursor(canvas_.c_str(), cursor == Cursor::Hand);
     }
 
   private:

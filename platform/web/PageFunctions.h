@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// What the web platform asks of the page, written in JavaScript in page_library.js.
+extern "C" {
+// Opens `url` in a new tab without access back to the game's page.
+void kv_open_in_new_tab(const char* url);
+// Hands a photo (straight RGBA) to the browser as a PNG named `prefix`-<time>.png: shared
+// where the browser shares files, else downloaded.
+void kv_share_photo(const std::uint8_t* rgba, int width, int height, const char* prefix);
+// Holds or lets go a screen wake lock.
+void kv_keep_screen_awake(bool awake);
+// Makes the page keep a history entry of its own that the Back gesture takes away.
+void kv_trap_back_gesture();
+// The Back gestures since the last call.
+int kv_take_back_presses();
+// The hand or the arrow over the canvas.
+void kv_show_hand_cursor(const char* canvasSelector, bool hand);
+// Tells the page that the game has ended.
+void kv_game_ended();
+}
