@@ -1,0 +1,287 @@
+// The celebration screen at its heaviest, drawn at 960 x 1600 with Mesa's software GL: the
+// finished look with its signature, the buttons in place, and a steady shower of about 900 live
+// confetti pieces, each its own clip with its own tween (the screen's fade is held off so that
+// the shower reaches its steady state). Beside it, in the same run, the reference: the same
+// shower drawn with SDL2's own renderer in one call per frame, a program given as the first
+// argument and started here, so both are measured on the same machine at the same time.
+//
+// Printed for both: the CPU time of a frame (the game's frame and the building and submitting
+// of the draw, without waiting for GL), the whole frame (until GL has finished, with a one-pixel
+// read-back as the reference does) and the draw calls, then the ratios. Last, the time the
+// camera button takes within its event (capture, logo, hidden controls, hand-off to the
+// gallery). The shower is also measured alone, the rest of the screen hidden, as the reference
+// draws it.
+//
+//     celebration_bench [REFERENCE_PROGRAM] [FRAMES]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/screens/KVFinalDressupOutput.h"
+#include "game/shell/GameApp.h"
+#include "game/shell/Kivaro.h"
+#include "hosts/HeadlessHost.h"
+#include "runtime/automation/ObjectPath.h"
+#include "runtime/display/Shape.h"
+#include "runtime/render/GL.h"
+#include "runtime/render/Renderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 960, kHeight = 1600;
+// The reference warms up for 12 s of its 30 ticks a second before it counts.
+constexpr int kWarmUpFrames = 12 * 30;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double quantile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
+}
+
+struct Figures {
+    double cpuMedian = 0, cpuP95 = 0, frameMedian = 0, frameP95 = 0;
+    double logicMedian = 0;  // of the CPU time, the game's frame alone (the reference's: none)
+    int drawCalls = 0;
+    int pieces = 0;
+};
+
+// A framebuffer of the big size in the game's own GL context, with stencil bits for masks.
+class BigTarget {
+  public:
+    BigTarget() {
+        glGenFramebuffers(1, &framebuffer_);
+        glGenTextures(1, &colour_);
+        glGenRenderbuffers(1, &stencil_);
+        glBindTexture(GL_TEXTURE_2D, colour_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+        // Mesa takes stencil alone or packed with depth, depending on the driver.
+        for (GLenum format : {GLenum(GL_STENCIL_INDEX8), GLenum(GL_DEPTH24_STENCIL8_OES)}) {
+            glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+            glRenderbufferStorage(GL_RENDERBUFFER, format, kWidth, kHeight);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                      stencil_);
+            if (format == GL_DEPTH24_STENCIL8_OES)
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                          stencil_);
+            if (complete()) break;
+        }
+    }
+    ~BigTarget() {
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteRenderbuffers(1, &stencil_);
+        glDeleteTextures(1, &colour_);
+    }
+    BigTarget(const BigTarget&) = delete;
+    BigTarget& operator=(const BigTarget&) = delete;
+    void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+    bool complete() const {
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+
+  private:
+    GLuint framebuffer_ = 0;
+    GLuint colour_ = 0;
+    GLuint stencil_ = 0;
+};
+
+// The game on its celebration screen: a look finished with a signature, the screen opened and
+// its buttons in place.
+struct Celebration {
+    std::unique_ptr<rt::HeadlessHost> host;
+    std::shared_ptr<kv::Kivaro> shell;
+
+    Celebration() {
+        rt::HostSettings settings;
+        settings.headless = true;
+        settings.audio = false;
+        settings.seed = 42;
+        settings.assetsFolder = KV_BENCH_ASSETS_DIR;
+        host = std::make_unique<rt::HeadlessHost>(settings);
+        std::string error;
+        if (!host->start(kv::gameApp(), error)) throw std::runtime_error(error);
+        shell = kv::shellOn(host->stage());
+        host->stepFrames(1);
+        kv::Kivaro::POLICE_PLAYED = true;
+        kv::Kivaro::CURRENT_LEVEL = 1;
+        kv::Kivaro::topCurrentLabel_Police = "fr_top2";
+        kv::Kivaro::capCurrentLabel_Police = "fr_cap1";
+        kv::Kivaro::topAdjColor_Police = 120;
+        auto signature = std::make_shared<rt::Shape>();
+        signature->graphics.lineStyle(8, 0x1919FF);
+        signature->graphics.moveTo(150, 500);
+        for (int x = 150; x <= 330; x += 6)
+            signature->graphics.lineTo(static_cast<float>(x),
+                                       500 + 20 * static_cast<float>((x / 30) % 2 ? 1 : -1));
+        kv::Kivaro::signatureMC->addChild(signature);
+        shell->createOutputScreen();
+        // Past the wipe and the buttons' slide; from here on the shower is never faded.
+        for (int n = 0; n < 40; ++n)
+            frame();
+    }
+    ~Celebration() {
+        shell.reset();
+        host.reset();
+    }
+    kv::KVFinalDressupOutput& screen() { return *shell->outputScreen(); }
+    void frame() {
+        host->stepFrames(1);
+        if (auto screen = shell->outputScreen()) screen->canFalling = false;
+    }
+    void tap(const std::string& name) {
+        auto* object = rt::automation::findByPath(host->stage(), name).object;
+        if (!object) throw std::runtime_error("no " + name + " on the screen");
+        const rt::Point at = rt::automation::tapPoint(*object);
+        host->stage().pointerDown(at.x, at.y);
+        host->stepFrames(1);
+        host->stage().pointerUp(at.x, at.y);
+    }
+};
+
+Figures measureGame(Celebration& game, int frames) {
+    BigTarget target;
+    if (!target.complete()) throw std::runtime_error("no 960 x 1600 framebuffer");
+    rt::Renderer renderer(kWidth, kHeight);
+    for (int n = 0; n < kWarmUpFrames; ++n)
+        game.frame();
+    renderer.render(game.host->stage());
+    glFinish();
+    std::vector<double> logic, cpu, whole;
+    GLubyte pixel[4];
+    for (int n = 0; n < frames; ++n) {
+        const Clock::time_point start = Clock::now();
+        game.frame();
+        logic.push_back(msSince(start));
+        target.bind();
+        renderer.render(game.host->stage());
+        cpu.push_back(msSince(start));
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        whole.push_back(msSince(start));
+    }
+    Figures figures{quantile(cpu, 0.5),
+                    quantile(cpu, 0.95),
+                    quantile(whole, 0.5),
+                    quantile(whole, 0.95),
+                    quantile(logic, 0.5),
+                    renderer.drawCalls(),
+                    game.screen().confetti() ? game.screen().confetti()->totalPieces_num : 0};
+    return figures;
+}
+
+// Each photo: the drop-down is open and the flash of the one before has ended.
+std::vector<double> measurePhotos(Celebration& game, int photos) {
+    game.tap("btnSetting");
+    for (int n = 0; n < 15; ++n)
+        game.frame();
+    std::vector<double> times;
+    for (int k = 0; k < photos; ++k) {
+        auto* camera = rt::automation::findByPath(game.host->stage(), "btnCamera").object;
+        if (!camera) throw std::runtime_error("no camera button in the drop-down");
+        const rt::Point at = rt::automation::tapPoint(*camera);
+        game.host->stage().pointerDown(at.x, at.y);
+        game.frame();
+        const Clock::time_point start = Clock::now();
+        game.host->stage().pointerUp(at.x, at.y);
+        times.push_back(msSince(start));
+        for (int n = 0; n < 30; ++n)
+            game.frame();
+    }
+    return times;
+}
+
+// Runs the reference and reads its one line of figures.
+std::optional<Figures> runReference(const std::string& program, int frames) {
+    const std::string command =
+        "SDL_VIDEODRIVER=offscreen '" + program + "' 2 " + std::to_string(frames) + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    if (pclose(pipe) != 0) {
+        std::cerr << "the reference failed: " << output;
+        return std::nullopt;
+    }
+    Figures figures;
+    figures.drawCalls = 1;
+    std::istringstream words(output);
+    for (std::string word; words >> word;) {
+        const auto eq = word.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = word.substr(0, eq);
+        const double value = std::atof(word.c_str() + eq + 1);
+        if (key == "pieces") figures.pieces = static_cast<int>(value);
+        if (key == "cpu_ms_median") figures.cpuMedian = value;
+        if (key == "cpu_ms_p95") figures.cpuP95 = value;
+        if (key == "frame_ms_median") figures.frameMedian = value;
+        if (key == "frame_ms_p95") figures.frameP95 = value;
+    }
+    if (figures.frameMedian <= 0) {
+        std::cerr << "the reference printed no figures: " << output;
+        return std::nullopt;
+    }
+    return figures;
+}
+
+void print(const char* who, const Figures& f) {
+    std::printf(
+        "%-10s pieces %5d  cpu/frame median %7.3f ms (game's frame %6.3f) p95 %7.3f ms  "
+        "whole frame median %7.3f ms p95 %7.3f ms  draw calls %d\n",
+        who, f.pieces, f.cpuMedian, f.logicMedian, f.cpuP95, f.frameMedian, f.frameP95,
+        f.drawCalls);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string reference = argc > 1 ? argv[1] : "";
+    const int frames = argc > 2 ? std::max(10, std::atoi(argv[2])) : 300;
+    try {
+        std::optional<Figures> peer;
+        if (!reference.empty()) peer = runReference(reference, frames);
+        Celebration game;
+        const Figures ours = measureGame(game, frames);
+        // The same shower with the rest of the screen hidden: what the reference draws.
+        for (const auto& child : game.screen().children())
+            child->visible = child == game.screen().confetti();
+        const Figures shower = measureGame(game, frames);
+        for (const auto& child : game.screen().children())
+            child->visible = true;
+        const std::vector<double> photos = measurePhotos(game, 8);
+        std::printf("celebration screen at %d x %d, %d counted frames after %d frames of shower\n",
+                    kWidth, kHeight, frames, kWarmUpFrames);
+        print("screen", ours);
+        print("shower", shower);
+        if (peer) {
+            print("reference", *peer);
+            for (const auto& [who, f] : {std::pair{"screen", ours}, std::pair{"shower", shower}})
+                std::printf("ratio %s / reference: cpu/frame %.2f  whole frame %.2f\n", who,
+                            f.cpuMedian / peer->cpuMedian, f.frameMedian / peer->frameMedian);
+        } else {
+            std::printf("no reference run (give its program as the first argument)\n");
+        }
+        std::printf("photo in its event: median %.2f ms, longest %.2f ms over %zu photos\n",
+                    quantile(photos, 0.5), quantile(photos, 1.0), photos.size());
+    } catch (const std::exception& error) {
+        std::cerr << "celebration_bench: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
