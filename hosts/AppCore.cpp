@@ -9,16 +9,19 @@ namespace rt {
 
 namespace {
 
+// The compiled art and sounds: where the settings say, or found from the program's own place,
+// wherever it is started from: installed (bin/kivaro and share/kivaro/assets under one prefix),
+// or in the build folder (game/kivaro and assets/ side by side).
 std::string assetsFolder(const HostSettings& settings) {
     if (!settings.assetsFolder.empty()) return settings.assetsFolder;
-    // Installed beside the program, or where the build wrote them.
     std::error_code error;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        auto beside = self.parent_path() / "assets";
-        if (std::filesystem::exists(beside / "manifest.json", error)) return beside.string();
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (const char* relative : {KV_INSTALLED_ASSETS_FROM_PROGRAM, KV_BUILT_ASSETS_FROM_PROGRAM}) {
+        const auto folder = (programFolder / relative).lexically_normal();
+        if (std::filesystem::exists(folder / "manifest.json", error)) return folder.string();
     }
-    return KV_DEFAULT_ASSETS_DIR;
+    // Neither is there: the error that follows names where the installed art should be.
+    return (programFolder / KV_INSTALLED_ASSETS_FROM_PROGRAM).lexically_normal().string();
 }
 
 std::uint64_t seedFor(const HostSettings& settings) {
