@@ -2,8 +2,9 @@
 // environment variables it cannot use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "e2e/Game.h"
@@ -11,15 +12,35 @@
 namespace e2e {
 namespace {
 
-// The flags of the options table of docs/automation.md, in its order.
+// The flags of the options table of docs/automation.md, in its order: each row starts with
+// "| `--name".
 std::vector<std::string> documentedFlags() {
     std::ifstream doc(KV_E2E_AUTOMATION_DOC);
     std::vector<std::string> found;
-    const std::regex row(R"(^\| `(--[a-z-]+)[^`]*` \|)");
-    std::smatch match;
-    for (std::string line; std::getline(doc, line);)
-        if (std::regex_search(line, match, row)) found.push_back(match[1]);
+    for (std::string line; std::getline(doc, line);) {
+        if (!line.starts_with("| `--")) continue;
+        const std::size_t end = line.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", 5);
+        found.push_back(line.substr(3, end - 3));
+    }
     return found;
+}
+
+// Whether `line` is the help's line for `flag`: two spaces, the flag, perhaps the name of its
+// value in capitals (DIR, N, WxH), then at least two spaces and what it does.
+bool isHelpLineOf(const std::string& line, const std::string& flag) {
+    const std::string start = "  " + flag;
+    if (!line.starts_with(start)) return false;
+    std::size_t at = start.size();
+    if (at + 1 < line.size() && line[at] == ' ' && line[at + 1] != ' ') {
+        std::size_t end = at + 1;
+        while (end < line.size() &&
+               (std::isupper(static_cast<unsigned char>(line[end])) || line[end] == 'x'))
+            ++end;
+        if (end == at + 1) return false;
+        at = end;
+    }
+    const std::size_t text = line.find_first_not_of(' ', at);
+    return text != std::string::npos && text >= at + 2;
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -42,9 +63,8 @@ TEST(CommandLine, HelpListsEveryDocumentedFlagOnALineOfItsOwn) {
     EXPECT_EQ(lines.front().rfind("usage: kivaro ", 0), 0u) << lines.front();
     for (const std::string& flag : flags) {
         SCOPED_TRACE(flag);
-        const std::regex own("^  " + flag + "( [A-Zx]+)? {2,}\\S.*$");
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [&](const std::string& l) { return std::regex_match(l, own); }),
+                                [&](const std::string& l) { return isHelpLineOf(l, flag); }),
                   1)
             << outcome.output;
     }
