@@ -123,6 +123,10 @@ TEST_F(PoliceTest, AThrownStripGlidesOnTheSameWayAndComesToRestWithinItsEnds) {
             std::to_string(int(kAboveTheStrip)) + "\nwait 10\n");
     seconds(10);
     EXPECT_FLOAT_EQ(items->x, -overlap);
+    // There the last shoes are seen whole, clear of the screen's right edge.
+    rt::DisplayObject* last = find("mc2/shoes6_3");
+    ASSERT_NE(last, nullptr);
+    EXPECT_LT(last->getBounds(nullptr).right(), 480);
 }
 
 TEST_F(PoliceTest, ADragThatBeginsAndEndsOnAnItemPicksIt) {

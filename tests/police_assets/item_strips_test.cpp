@@ -112,12 +112,20 @@ TEST_P(ItemStrip, NoTwoButtonsLookTheSame) {
     expectAllDifferent(looks);
 }
 
-TEST_P(ItemStrip, IsLaidOutFromXZeroToTheRight) {
+// The level scrolls a strip by its drawn width, from x 0: the last tile, scrolled to the end,
+// stands as far in from the right edge as the first tile stands from the left at rest.
+TEST_P(ItemStrip, IsLaidOutFromXZeroWithTheSameMarginAtBothEnds) {
     auto strip = make(GetParam().className);
     ASSERT_TRUE(strip);
+    const auto& keys = GetParam().keys;
+    auto first = strip->getChildByName(keys.front()), last = strip->getChildByName(keys.back());
+    ASSERT_TRUE(first && last);
     rt::Rect r = strip->localBounds();
-    EXPECT_GE(r.x, -1);
-    EXPECT_LE(r.x, 20);
+    EXPECT_NEAR(r.x, 0, 1);
+    const float leftMargin = boundsIn(*first, *strip).x - r.x;
+    const float rightMargin = r.right() - boundsIn(*last, *strip).right();
+    EXPECT_GT(leftMargin, 0);
+    EXPECT_NEAR(rightMargin, leftMargin, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Police, ItemStrip, ::testing::ValuesIn(kStrips),

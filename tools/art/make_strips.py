@@ -17,7 +17,7 @@ from dataclasses import dataclass
 
 import police_places as places
 from make_police_scenes import PARK_PARTS, scene
-from police_buttons import OPTION_SIZE, TILE_SIZE, panel_band, tile
+from police_buttons import OPTION_SIZE, PANEL_FILL, TILE_SIZE, panel_band, tile
 from police_hue import turn_tree
 from police_svg import (OUTLINE, POLICE, Fragment, document, fitted, fmt, frame, group, named,
                         text, write_classes)
@@ -145,7 +145,22 @@ def item_strip(category, missing):
         buttons.append(named(key, face, at=at, kind="button"))
     width = 2 * places.FIRST_TILE_X + (len(keys) - 1) * places.ITEM_STEP
     top = places.ITEM_Y - TILE_SIZE / 2 - 2
-    return document((0, top, width, TILE_SIZE + 4), "\n".join(buttons))
+    ends = strip_ends(width, top, TILE_SIZE + 4)
+    return document((0, top, width, TILE_SIZE + 4), ends + "\n".join(buttons))
+
+
+STRIP_END_WIDTH = 8
+
+
+def strip_ends(width, top, height):
+    """Two narrow pieces in the panel's blue at the strip's first and last units, which vanish
+    on the backdrop behind it. The drawn strip then reaches from x 0 to its full width, and the
+    game, which scrolls a strip by its drawn width, lets the last tile come as far in from the
+    right edge as the first stands from the left."""
+    return "".join(
+        f'<rect x="{fmt(x)}" y="{fmt(top)}" width="{STRIP_END_WIDTH}" height="{fmt(height)}" '
+        f'fill="{PANEL_FILL}"/>'
+        for x in (0, width - STRIP_END_WIDTH))
 
 
 def category_strip(missing):
