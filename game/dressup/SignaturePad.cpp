@@ -67,19 +67,20 @@ std::optional<std::uint32_t> SignaturePad::penColor(const std::string& buttonNam
 }
 
 void SignaturePad::open() {
-    if (!level_ || signature_) return;
+    auto level = level_.lock();
+    if (!level || signature_) return;
     rt::Juggler* juggler = rt::env().juggler;
     auto self = shared_from_this();
     std::weak_ptr<SignaturePad> weak = self;
 
     blackPatch_ = createClip("BlackPatch");
     blackPatch_->alpha = 0;
-    level_->addChild(blackPatch_);
+    level->addChild(blackPatch_);
 
     signature_ = createClip("Signature");
     signature_->x = kPadStart.x;
     signature_->y = kPadStart.y;
-    level_->addChild(signature_);
+    level->addChild(signature_);
     writingArea_ = signature_->getChildByName("signature");
     mask_ = signature_->getChildByName("signatureMask");
     if (mask_) mask_->mouseEnabled = false;
@@ -87,7 +88,7 @@ void SignaturePad::open() {
     btnNext_ = createClip("ButtonNext");
     btnNext_->x = kNextStart.x;
     btnNext_->y = kNextStart.y;
-    level_->addChild(btnNext_);
+    level->addChild(btnNext_);
 
     ink_ = std::make_shared<rt::Sprite>();
     ink_->name = "signatureInk";
@@ -131,22 +132,24 @@ void SignaturePad::setPen(std::uint32_t color) {
 }
 
 rt::Point SignaturePad::onLevel(const rt::Event& event) const {
-    return level_->globalToLocal({event.stageX, event.stageY});
+    auto level = level_.lock();
+    return level ? level->globalToLocal({event.stageX, event.stageY}) : rt::Point{};
 }
 
 // ---- Strokes ----
 
 void SignaturePad::onPress(rt::Event& event) {
-    if (!canPick_ || ended_) return;
+    auto level = level_.lock();
+    if (!canPick_ || ended_ || !level) return;
     const rt::Point at = onLevel(event);
     ink_->setMask(mask_);
     myShape_->graphics.moveTo(at.x, at.y);
     lastPoint_ = penAt_ = at;
     smoothing_ = true;
-    level_->addChild(ink_);
+    level->addChild(ink_);
     if (drawing_) return;
     drawing_ = true;
-    rt::Stage* stage = level_->stage();
+    rt::Stage* stage = level->stage();
     if (!stage) return;
     std::weak_ptr<SignaturePad> weak = shared_from_this();
     stage->addEventListener(rt::EventType::MouseMove, weak, [weak](rt::Event& e) {
@@ -210,7 +213,8 @@ void SignaturePad::endStroke() {
     if (const auto& holder = Kivaro::signatureMC; holder && alreadyDrawn_->parent() != holder.get())
         holder->addChild(alreadyDrawn_);
     alreadyDrawn_->graphics.copyFrom(myShape_->graphics);
-    if (rt::Stage* stage = level_->stage()) {
+    if (auto level = level_.lock(); level && level->stage()) {
+        rt::Stage* stage = level->stage();
         stage->removeEventListeners(rt::EventType::MouseMove, this);
         stage->removeEventListeners(rt::EventType::MouseUp, this);
     }
@@ -245,7 +249,8 @@ void SignaturePad::next() {
     ended_ = true;
     if (rt::Juggler* juggler = rt::env().juggler) juggler->completeAll();
     if (hooks_.next) hooks_.next();
-    rt::DisplayObject* container = level_->parent();
+    auto level = level_.lock();
+    rt::DisplayObject* container = level ? level->parent() : nullptr;
     Kivaro* shell = container ? asShell(container->parent()) : nullptr;
     if (Kivaro::soundController) Kivaro::soundController->stopAllSoundEffects();
     if (shell) shell->createOutputScreen();

@@ -61,7 +61,8 @@ class SignaturePad : public std::enable_shared_from_this<SignaturePad> {
     rt::Point onLevel(const rt::Event& event) const;
     void curveTo(rt::Point control, rt::Point to);
 
-    std::shared_ptr<rt::DisplayObjectContainer> level_;
+    // Held weakly: the level holds the pad.
+    std::weak_ptr<rt::DisplayObjectContainer> level_;
     Hooks hooks_;
     std::shared_ptr<rt::MovieClip> blackPatch_;
     std::shared_ptr<rt::MovieClip> signature_;

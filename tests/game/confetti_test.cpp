@@ -91,13 +91,9 @@ TEST_F(ConfettiTest, SettingsTakeTheirDefaultsWhereMissingZeroOrBelow) {
         double longestFall;
         std::size_t colours;
     };
-    ConfettiSettings fast;
-    fast.speed = 3;
-    ConfettiSettings backwards;
-    backwards.speed = -2;
-    backwards.colors = std::vector<std::uint32_t>{};
-    ConfettiSettings oneColour;
-    oneColour.colors = std::vector<std::uint32_t>{0xFF0099};
+    const ConfettiSettings fast{.speed = 3};
+    const ConfettiSettings backwards{.colors = std::vector<std::uint32_t>{}, .speed = -2};
+    const ConfettiSettings oneColour{.colors = std::vector<std::uint32_t>{0xFF0099}};
     const Case cases[] = {
         {"no settings at all", std::nullopt, 480, 800, 5000, 800.0 / 135, 1},
         {"speed 3", fast, 480, 800, 5000, 3, 1},

@@ -75,9 +75,11 @@ TEST_F(PoliceFinishTest, TheSignatureInTwoColoursGoesToTheCelebrationAndStaysThe
         "tap color4\npress 150 560\nmove 300 560\nrelease 300 560\n");
     const std::vector<std::uint32_t> colours{0xFFFF19, 0x1C843B};
     EXPECT_EQ(holderColours(), colours);
+    std::weak_ptr<rt::DisplayObject> signedLevel = level()->weak_from_this();
     run("tap btnNext\n");
     EXPECT_EQ(Kivaro::GAME_STATE, "output");
     seconds(3);
+    EXPECT_TRUE(signedLevel.expired()) << "the level and its pad are gone";
     ASSERT_NE(shell().outputScreen(), nullptr);
     EXPECT_EQ(Kivaro::signatureMC->parent(), shell().outputScreen().get());
     EXPECT_FLOAT_EQ(Kivaro::signatureMC->scaleX, 0.5f);
