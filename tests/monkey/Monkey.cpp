@@ -190,7 +190,8 @@ bool readJournal(const std::string& path, std::uint64_t& seed, bool& gate,
 
 void writeReport(const std::string& path, const Report& report) {
     std::ofstream out(path);
-    out << report.events << " " << report.frames << " " << report.games << "\n";
+    out << report.events << " " << report.frames << " " << report.games << " " << report.probes
+        << " " << report.probeSteps << "\n";
     for (const auto& [key, count] : report.screens)
         out << "screen " << key << " " << count << "\n";
     for (const auto& key : report.onlyBackLeaves)
@@ -199,7 +200,7 @@ void writeReport(const std::string& path, const Report& report) {
 
 void readReport(const std::string& path, Report& report) {
     std::ifstream in(path);
-    in >> report.events >> report.frames >> report.games;
+    in >> report.events >> report.frames >> report.games >> report.probes >> report.probeSteps;
     for (std::string word, key; in >> word >> key;) {
         if (word == "screen") in >> report.screens[key];
         if (word == "onlyBack") report.onlyBackLeaves.insert(key);
@@ -274,8 +275,8 @@ int session(const Config& config, const std::string& journalPath, const std::str
             for (const Step& step : probe)
                 journal.write(step);
             steps.insert(steps.end(), probe.begin(), probe.end());
-            report.events += long(probe.size());
-            eventsInGame += long(probe.size());
+            ++report.probes;
+            report.probeSteps += long(probe.size());
             if (onlyBack) report.onlyBackLeaves.insert(key);
             if (failure)
                 return finishWith(*failure, failure->kind == "way-on" ? probeFrom : steps.size());
@@ -409,7 +410,8 @@ Report runMonkey(const Config& config, std::ostream& progress) {
 
 void printReport(const Report& report, const Config& config, std::ostream& out) {
     out << "monkey: seed " << config.seed << (config.gate ? ", gate on" : "") << ", "
-        << report.events << " events, " << report.frames << " frames, " << report.games
+        << report.events << " events (and " << report.probes << " looks for a way on, "
+        << report.probeSteps << " steps), " << report.frames << " frames, " << report.games
         << " games, " << report.screens.size() << " screens reached, "
         << (report.failure ? "1 failure" : "no failure") << ", " << report.seconds << " s\n";
     out << "  screens (events spent there):";

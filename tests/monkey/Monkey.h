@@ -23,7 +23,9 @@ struct Config {
 };
 
 struct Report {
-    long events = 0;
+    long events = 0;      // random inputs
+    long probes = 0;      // looks for a way on
+    long probeSteps = 0;  // the taps, Backs and waits of those looks
     long frames = 0;
     int games = 0;
     std::map<std::string, long> screens;   // screen key -> events spent there
