@@ -1,7 +1,6 @@
 #include "runtime/audio/AudioDevice.h"
 
 #include <AL/al.h>
-#include <AL/alext.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -92,8 +91,11 @@ bool AudioDevice::isConnected() const {
     if (!isOpen()) return false;
     // Outputs that cannot tell are taken to be there.
     if (!canTellDisconnect_) return true;
+    // ALC_CONNECTED of ALC_EXT_disconnect, whose header not every OpenAL has (the browser's
+    // has none); only asked of a device that names the extension.
+    constexpr ALCenum kConnected = 0x313;
     ALCint connected = ALC_TRUE;
-    alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+    alcGetIntegerv(device_, kConnected, 1, &connected);
     return connected != ALC_FALSE;
 }
 

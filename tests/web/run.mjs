@@ -1,0 +1,216 @@
+// The web app in Debian's Chromium, headless, through Playwright: phone emulation (touch,
+// 390 x 844 at device scale 3) and a tablet. It serves build/web/site itself, finds where the
+// buttons are from the desktop program's dump of the same play, and taps them with real
+// touch events. Screenshots go to docs/web/. Usage: node run.mjs SITE_DIR DESKTOP_PROGRAM
+import { createServer } from "node:http";
+import { readFile, mkdir, writeFile } from "node:fs/promises";
+import { execFileSync } from "node:child_process";
+import { gzipSync } from "node:zlib";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import assert from "node:assert/strict";
+import { chromium } from "playwright-core";
+
+const [siteDir, desktopProgram] = process.argv.slice(2);
+const docsDir = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../docs/web");
+const STAGE = { width: 480, height: 800 };
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const TABLET = { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".webmanifest": "application/manifest+json", ".png": "image/png",
+                ".data": "application/octet-stream" };
+
+// A static file server for the site, as any would serve it.
+function serve(folder) {
+  const root = path.resolve(folder);
+  const server = createServer(async (request, response) => {
+    let name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    if (name.endsWith("/")) name += "index.html";
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root + path.sep)) return response.writeHead(403).end();
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// Where the named objects are after a play, from the desktop program's dump of it.
+function positionsAfter(scriptLines) {
+  const dump = path.join(tmpdir(), `kivaro-web-${process.pid}.json`);
+  const script = dump.replace(/json$/, "txt");
+  return writeFile(script, [...scriptLines, `dump ${dump}`].join("\n") + "\n").then(async () => {
+    execFileSync(desktopProgram, ["--headless", "--no-audio", "--script", script]);
+    const found = {};
+    (function walk(node) {
+      if (node.name && node.visible !== false && node.bounds && !(node.name in found)) {
+        const [x, y, w, h] = node.bounds;
+        found[node.name] = { x: x + w / 2, y: y + h / 2 };
+      }
+      (node.children || []).forEach(walk);
+    })(JSON.parse(await readFile(dump, "utf8")).stage);
+    return found;
+  });
+}
+
+async function tapStage(page, device, point) {
+  await page.touchscreen.tap(point.x * device.viewport.width / STAGE.width,
+                             point.y * device.viewport.height / STAGE.height);
+}
+
+// The share of pixels that differ clearly between two screenshots of the same size.
+async function difference(page, a, b) {
+  return page.evaluate(async ([first, second]) => {
+    async function pixels(base64) {
+      const image = await createImageBitmap(await (await fetch("data:image/png;base64," + base64)).blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height).data;
+    }
+    const [p, q] = [await pixels(first), await pixels(second)];
+    let differing = 0;
+    for (let i = 0; i < p.length; i += 4) {
+      if (Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]) > 60) differing++;
+    }
+    return differing / (p.length / 4);
+  }, [a.toString("base64"), b.toString("base64")]);
+}
+
+async function started(page) {
+  await page.waitForFunction(() => window.kivaroStartedMs !== undefined, null, { timeout: 60000 });
+  return page.evaluate(() => window.kivaroStartedMs);
+}
+
+const checks = [];
+async function check(name, body) {
+  try {
+    await body();
+    checks.push(`ok   ${name}`);
+  } catch (error) {
+    checks.push(`FAIL ${name}: ${error.message.split("\n")[0]}`);
+  }
+  console.log(checks[checks.length - 1]);
+}
+
+const server = await serve(siteDir);
+const address = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+  executablePath: process.env.KIVARO_CHROMIUM || "/usr/bin/chromium",
+  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+  // Sound as on a phone: only after a touch.
+  ignoreDefaultArgs: ["--autoplay-policy=no-user-gesture-required"],
+});
+await mkdir(docsDir, { recursive: true });
+
+const welcome = await positionsAfter(["wait 90"]);
+const board = await positionsAfter(["wait 90", "tap btnPlay", "wait 90"]);
+
+const phone = await browser.newContext(PHONE);
+const page = await phone.newPage();
+const errors = [];
+page.on("pageerror", (error) => errors.push(error.message));
+
+await check("the game starts and the title plays", async () => {
+  const begin = Date.now();
+  await page.goto(address);
+  const startMs = await started(page);
+  const sizes = {};
+  for (const file of ["kivaro.wasm", "kivaro.js", "kivaro.data"]) {
+    sizes[file] = gzipSync(await readFile(path.join(siteDir, file))).length;
+  }
+  const total = Object.values(sizes).reduce((a, b) => a + b, 0);
+  console.log(`start to first frame: ${startMs.toFixed(0)} ms on the page's clock (${Date.now() - begin} ms with the browser); ` +
+              `download compressed: ${Object.entries(sizes).map(([f, s]) => `${f} ${(s / 1e6).toFixed(2)} MB`).join(", ")}, ` +
+              `total ${(total / 1e6).toFixed(2)} MB`);
+  const early = await page.screenshot();
+  await page.waitForTimeout(3000);
+  const titled = await page.screenshot({ path: path.join(docsDir, "welcome-phone.png") });
+  assert.ok(await difference(page, early, titled) > 0.01, "the welcome screen did not move");
+});
+
+let boardShot;
+await check("the tap on Play reaches the board, and the sound runs after it", async () => {
+  // Headless Chromium may let sound start without a touch; a phone's browser does not.
+  const before = await page.evaluate(() => window.kivaroAudioStates());
+  console.log(`sound before the first touch: ${before.join(", ") || "no output yet"}`);
+  const welcomeShot = await page.screenshot();
+  await tapStage(page, PHONE, welcome.btnPlay);
+  await page.waitForTimeout(3000);
+  const after = await page.evaluate(() => window.kivaroAudioStates());
+  assert.ok(after.includes("running"), `no sound after the first touch: ${after}`);
+  boardShot = await page.screenshot({ path: path.join(docsDir, "board-phone.png") });
+  assert.ok(await difference(page, welcomeShot, boardShot) > 0.3, "the board did not come");
+});
+
+await check("a tap on a board's card opens its level, and Back goes to the board within the page", async () => {
+  await tapStage(page, PHONE, board.police);
+  await page.waitForTimeout(3000);
+  const levelShot = await page.screenshot({ path: path.join(docsDir, "level-phone.png") });
+  assert.ok(await difference(page, boardShot, levelShot) > 0.3, "the level did not open");
+  const startMs = await page.evaluate(() => window.kivaroStartedMs);
+  const url = page.url();
+  await page.goBack();
+  await page.waitForTimeout(3000);
+  assert.equal(page.url(), url, "Back left the game's page");
+  assert.equal(await page.evaluate(() => window.kivaroStartedMs), startMs, "Back reloaded the page");
+  const backShot = await page.screenshot();
+  assert.ok(await difference(page, boardShot, backShot) < 0.2, "Back did not show the board");
+});
+
+// A headless browser has no real background: the page is told so as a browser tells it, with
+// the document hidden and its visibilitychange event.
+async function setHidden(target, hidden) {
+  await target.evaluate((value) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (value ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await target.waitForTimeout(500);
+}
+
+await check("the tab in the background stops the sound, and it comes back", async () => {
+  await setHidden(page, true);
+  assert.ok(!(await page.evaluate(() => window.kivaroAudioStates())).includes("running"), "sound went on in the background");
+  await setHidden(page, false);
+  assert.ok((await page.evaluate(() => window.kivaroAudioStates())).includes("running"), "sound did not come back");
+});
+
+await check("a second visit starts offline from the service worker", async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(async () => (await caches.keys()).some((name) => name.startsWith("kivaro-")), null, { timeout: 60000 });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+  await phone.setOffline(true);
+  await page.reload();
+  await started(page);
+  await page.waitForTimeout(2000);
+  await page.screenshot({ path: path.join(docsDir, "offline-phone.png") });
+  await phone.setOffline(false);
+});
+
+await check("the tablet shows the whole stage", async () => {
+  const tablet = await browser.newContext(TABLET);
+  const tabletPage = await tablet.newPage();
+  tabletPage.on("pageerror", (error) => errors.push(error.message));
+  await tabletPage.goto(address);
+  await started(tabletPage);
+  await tabletPage.waitForTimeout(3000);
+  await tabletPage.screenshot({ path: path.join(docsDir, "welcome-tablet.png") });
+  const canvas = await tabletPage.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+  assert.deepEqual(canvas, [TABLET.viewport.width * 2, TABLET.viewport.height * 2], "the canvas is not at the device's pixels");
+  await tablet.close();
+});
+
+await check("no script error on the page", async () => {
+  assert.deepEqual(errors, []);
+});
+
+await browser.close();
+server.close();
+const failed = checks.filter((line) => line.startsWith("FAIL")).length;
+console.log(`${checks.length - failed} of ${checks.length} browser checks passed`);
+process.exit(failed ? 1 : 0);
