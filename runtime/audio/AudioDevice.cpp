@@ -25,14 +25,6 @@ bool audioSwitchedOff() {
 
 AudioDevice::AudioDevice(StreamDecoding decoding) : decoding_(decoding) {}
 
-AudioDevice::StreamDecoding AudioDevice::defaultStreamDecoding() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    return StreamDecoding::MainLoop;
-#else
-    return StreamDecoding::OwnThread;
-#endif
-}
-
 AudioDevice::~AudioDevice() {
     close();
 }

@@ -52,7 +52,8 @@ class AudioDevice {
     // Whether the output is still there; false once OpenAL reports it disconnected.
     bool isConnected() const;
 
-    // A thread where the platform has threads.
+    // A thread where the platform has threads; the build picks the file that says which
+    // (StreamDecodingOnThread.cpp or StreamDecodingOnFrames.cpp).
     static StreamDecoding defaultStreamDecoding();
 
   private:

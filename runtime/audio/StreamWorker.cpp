@@ -113,12 +113,4 @@ std::unique_ptr<StreamWorker> makeMainLoopStreamWorker() {
     return std::make_unique<MainLoopStreamWorker>();
 }
 
-std::unique_ptr<StreamWorker> makeStreamWorker() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    return makeMainLoopStreamWorker();
-#else
-    return makeThreadStreamWorker();
-#endif
-}
-
 }  // namespace rt

@@ -27,7 +27,5 @@ class StreamWorker {
 std::unique_ptr<StreamWorker> makeThreadStreamWorker();
 // Decodes in pump(), on the caller's thread.
 std::unique_ptr<StreamWorker> makeMainLoopStreamWorker();
-// The worker of this platform: a thread where there are threads.
-std::unique_ptr<StreamWorker> makeStreamWorker();
 
 }  // namespace rt
