@@ -25,10 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "GameOnScreen.h"
 #include "game/screens/KVFinalDressupOutput.h"
-#include "game/shell/GameApp.h"
-#include "game/shell/Kivaro.h"
-#include "hosts/HeadlessHost.h"
 #include "runtime/automation/ObjectPath.h"
 #include "runtime/display/Shape.h"
 #include "runtime/render/GL.h"
@@ -103,21 +101,8 @@ class BigTarget {
 
 // The game on its celebration screen: a look finished with a signature, the screen opened and
 // its buttons in place.
-struct Celebration {
-    std::unique_ptr<rt::HeadlessHost> host;
-    std::shared_ptr<kv::Kivaro> shell;
-
+struct Celebration : GameOnScreen {
     Celebration() {
-        rt::HostSettings settings;
-        settings.headless = true;
-        settings.audio = false;
-        settings.seed = 42;
-        settings.assetsFolder = KV_BENCH_ASSETS_DIR;
-        host = std::make_unique<rt::HeadlessHost>(settings);
-        std::string error;
-        if (!host->start(kv::gameApp(), error)) throw std::runtime_error(error);
-        shell = kv::shellOn(host->stage());
-        host->stepFrames(1);
         kv::Kivaro::POLICE_PLAYED = true;
         kv::Kivaro::CURRENT_LEVEL = 1;
         kv::Kivaro::topCurrentLabel_Police = "fr_top2";
@@ -135,22 +120,10 @@ struct Celebration {
         for (int n = 0; n < 40; ++n)
             frame();
     }
-    ~Celebration() {
-        shell.reset();
-        host.reset();
-    }
     kv::KVFinalDressupOutput& screen() { return *shell->outputScreen(); }
     void frame() {
         host->stepFrames(1);
         if (auto screen = shell->outputScreen()) screen->canFalling = false;
-    }
-    void tap(const std::string& name) {
-        auto* object = rt::automation::findByPath(host->stage(), name).object;
-        if (!object) throw std::runtime_error("no " + name + " on the screen");
-        const rt::Point at = rt::automation::tapPoint(*object);
-        host->stage().pointerDown(at.x, at.y);
-        host->stepFrames(1);
-        host->stage().pointerUp(at.x, at.y);
     }
 };
 
