@@ -1,5 +1,8 @@
 #include "runtime/assets/AssetLibrary.h"
 
+#include "runtime/core/Env.h"
+#include "runtime/render/Renderer.h"
+
 namespace rt {
 
 std::unique_ptr<AssetLibrary> AssetLibrary::load(const std::string& folder, int scale,
@@ -36,6 +39,8 @@ void AssetLibrary::setClipMaker(const std::string& className, ClipMaker maker) {
 
 void AssetLibrary::releaseUnused() {
     catalog_->releaseUnused();
+    // The GL copies of the pages let go of go with them, whether or not frames are drawn.
+    if (Renderer* renderer = env().renderer) renderer->releaseUnused();
 }
 
 }  // namespace rt

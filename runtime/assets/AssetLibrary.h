@@ -35,7 +35,8 @@ class AssetLibrary {
     void setClipMaker(const std::string& className, ClipMaker maker);
 
     // Drops decoded atlas pages and cached pictures that nothing on or off the display list
-    // uses any more; they are read again when needed.
+    // uses any more, and the textures of the renderer in rt::env() that showed them; they are
+    // read again when needed.
     void releaseUnused();
 
     // The last problem met while making clips, such as a page that could not be read again.

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <mutex>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <stb/stb_image.h>
 
@@ -26,6 +31,17 @@ bool endsLikeAPng(const std::string& path) {
     unsigned char tail[12] = {};
     in.read(reinterpret_cast<char*>(tail), 12);
     return in && std::equal(std::begin(tail), std::end(tail), std::begin(kEnd));
+}
+
+// Decoded pages (16 MB each at scale 2) and the driver's copies of them come and go with every
+// screen. glibc raises its threshold for mapping big blocks each time one is freed, so without a
+// fixed threshold later pages come from the heap, which a level's worth of fragments then keeps
+// from shrinking: memory grew by tens of megabytes with every visit to a level.
+void keepBigBlocksMapped() {
+#if defined(__GLIBC__)
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 1 << 20); });
+#endif
 }
 
 std::string sizeText(int w, int h) {
@@ -66,7 +82,9 @@ AtlasPages::AtlasPages(std::string folder, std::vector<AssetPageDef> pages)
     : folder_(std::move(folder)),
       defs_(std::move(pages)),
       held_(defs_.size()),
-      known_(defs_.size()) {}
+      known_(defs_.size()) {
+    keepBigBlocksMapped();
+}
 
 std::string AtlasPages::pathOf(int index) const {
     return folder_ + "/" + defs_[index].file;

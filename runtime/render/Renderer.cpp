@@ -21,6 +21,10 @@ void Renderer::setDrawableSize(int width, int height) {
     height_ = height;
 }
 
+void Renderer::releaseUnused() {
+    context_->collectGarbage();
+}
+
 int Renderer::atlasScaleFor(int drawableWidth, int drawableHeight) {
     float scale = std::max(static_cast<float>(drawableWidth) / 480.0f,
                            static_cast<float>(drawableHeight) / 800.0f);

@@ -45,6 +45,11 @@ class Renderer {
     void drawToBitmap(const DisplayObject& subtree, BitmapData& target,
                       const Matrix& transform = {}, int supersample = 4);
 
+    // Frees the GL textures and triangles of pictures and shapes that are gone, at once rather
+    // than at the end of the next frame: the asset library calls it when it lets go of atlas
+    // pages, so their textures go too even where nothing draws frames (headless runs).
+    void releaseUnused();
+
     // GL draw calls of the last render or drawToBitmap.
     int drawCalls() const { return drawCalls_; }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,7 +85,7 @@ bool Process::reap(bool block) {
     if (ended_) return true;
     pid_t done;
     do {
-        done = waitpid(pid_, &status_, block ? 0 : WNOHANG);
+        done = wait4(pid_, &status_, block ? 0 : WNOHANG, &usage_);
     } while (done < 0 && errno == EINTR);
     ended_ = done == pid_;
     return ended_;
@@ -111,6 +112,7 @@ Outcome Process::wait(std::chrono::milliseconds deadline) {
     outcome.exited = WIFEXITED(status_);
     if (outcome.exited) outcome.code = WEXITSTATUS(status_);
     if (WIFSIGNALED(status_)) outcome.signal = WTERMSIG(status_);
+    outcome.peakMemoryKb = usage_.ru_maxrss;
     outcome.errors = readFile(errorsFile_);
     if (!outputFile_.empty()) outcome.output = readFile(outputFile_);
     return outcome;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@ struct Outcome {
     int code = -1;          // its exit code, when it exited
     int signal = 0;         // the signal that ended it, when one did
     bool timedOut = false;  // it was still running at the deadline and was killed
+    long peakMemoryKb = 0;  // the most memory it ever held (its peak resident set)
     std::string errors;     // standard error
     std::string output;     // standard output, when it was kept
 };
@@ -46,6 +48,7 @@ class Process {
 
     pid_t pid_ = -1;
     int status_ = 0;
+    rusage usage_{};
     bool ended_ = false;
     std::string errorsFile_;
     std::string outputFile_;
