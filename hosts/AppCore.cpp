@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 
+#include "platform/Services.h"
 #include "runtime/automation/EventLog.h"
 
 namespace rt {
@@ -66,6 +68,19 @@ void AppCore::start(const AppDefinition& app) {
 void AppCore::tickFrame() {
     automation::EventLog::instance().setFrame(++frame_);
     stage_->tickFrame();
+    stopOnBrokenAssets();
+}
+
+void AppCore::stopOnBrokenAssets() {
+    if (!assets_ || assetsBroken_) return;
+    // Headless frames take no time, so a page could still be decoding when the run ends: they
+    // wait for the pages as a window's frame does when it draws them, and end the same way.
+    if (settings_.headless) assets_->waitForPages();
+    const std::string failure = assets_->failure();
+    if (failure.empty()) return;
+    assetsBroken_ = true;
+    std::cerr << failure << "\n";
+    if (auto* services = env().services) services->exit(1);
 }
 
 void AppCore::advanceClock(double seconds) {

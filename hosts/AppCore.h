@@ -32,7 +32,8 @@ class AppCore {
     // Makes the app's root and puts it on the stage.
     void start(const AppDefinition& app);
 
-    // One logical frame: playheads and frame listeners.
+    // One logical frame: playheads and frame listeners. An atlas page that could not be decoded
+    // (they are decoded on worker threads) ends the app here, with a message naming the file.
     void tickFrame();
     // The clock moved on: tweens and sounds follow.
     void advanceClock(double seconds);
@@ -44,6 +45,8 @@ class AppCore {
     long frame() const { return frame_; }
 
   private:
+    void stopOnBrokenAssets();
+
     HostSettings settings_;
     std::shared_ptr<Stage> stage_;
     Juggler juggler_;
@@ -53,6 +56,7 @@ class AppCore {
     std::unique_ptr<ScopedEnv> env_;
     std::shared_ptr<DisplayObject> root_;
     long frame_ = 0;
+    bool assetsBroken_ = false;
 };
 
 }  // namespace rt

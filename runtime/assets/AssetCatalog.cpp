@@ -1,9 +1,10 @@
 #include "runtime/assets/AssetCatalog.h"
 
+#include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "runtime/assets/AssetTimeline.h"
+#include "runtime/assets/FileBytes.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Shape.h"
 
@@ -15,13 +16,11 @@ constexpr const char* kManifestFile = "manifest.json";
 // here, and it must not overflow the stack.
 constexpr int kMaxNesting = 64;
 
-bool readWholeFile(const std::string& path, std::string& out) {
+// Whether the file starts like an Ogg stream; its sound is decoded only when it is played.
+bool startsLikeAnOgg(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
-    return true;
+    char magic[4] = {};
+    return in.read(magic, 4) && std::memcmp(magic, "OggS", 4) == 0;
 }
 
 void place(DisplayObject& object, const AssetPlacement& p) {
@@ -37,6 +36,14 @@ void place(DisplayObject& object, const AssetPlacement& p) {
 }
 
 }  // namespace
+
+bool hitMasksFit(const AssetManifest& manifest, std::size_t fileSize) {
+    for (const auto& image : manifest.images) {
+        const std::size_t bytes = (std::size_t(image.hitWidth) * image.hitHeight + 7) / 8;
+        if (image.hitOffset > fileSize || bytes > fileSize - image.hitOffset) return false;
+    }
+    return true;
+}
 
 AssetCatalog::AssetCatalog(std::string folder, AssetManifest manifest)
     : folder_(std::move(folder)),
@@ -72,14 +79,23 @@ std::shared_ptr<AssetCatalog> AssetCatalog::load(const std::string& folder, int 
         error = hitPath + ": missing or cannot be read";
         return nullptr;
     }
-    for (const auto& image : catalog->manifest_.images) {
-        std::size_t bytes = (std::size_t(image.hitWidth) * image.hitHeight + 7) / 8;
-        if (image.hitOffset + bytes > bits.size()) {
-            error = hitPath + ": shorter than the manifest says; rebuild the assets";
+    if (!hitMasksFit(catalog->manifest_, bits.size())) {
+        error = hitPath + ": shorter than the manifest says; rebuild the assets";
+        return nullptr;
+    }
+    catalog->hitBits_.assign(bits.begin(), bits.end());
+    for (const auto& [name, file] : catalog->manifest_.sounds) {
+        const std::string soundPath = folder + "/" + file;
+        std::ifstream sound(soundPath, std::ios::binary);
+        if (!sound) {
+            error = soundPath + ": missing or cannot be read";
+            return nullptr;
+        }
+        if (!startsLikeAnOgg(soundPath)) {
+            error = soundPath + ": is not an Ogg file";
             return nullptr;
         }
     }
-    catalog->hitBits_.assign(bits.begin(), bits.end());
     return catalog;
 }
 
@@ -148,7 +164,7 @@ std::shared_ptr<const TextureRegion> AssetCatalog::region(int picture) const {
     if (regions_[picture]) return regions_[picture];
     const AssetPictureDef& def = manifest_.pictures[picture];
     const AssetImageDef& image = manifest_.images[def.image];
-    auto page = pages_.page(image.page, lastError_);
+    auto page = pages_.page(image.page);
     if (!page) return nullptr;
     auto region = std::make_shared<TextureRegion>();
     region->page = page;
@@ -181,6 +197,11 @@ void AssetCatalog::setClipMaker(const std::string& className, ClipMaker maker) {
         makers_[className] = std::move(maker);
     else
         makers_.erase(className);
+}
+
+std::string AssetCatalog::failure() const {
+    std::string decoding = pages_.failure();
+    return decoding.empty() ? lastError_ : decoding;
 }
 
 void AssetCatalog::releaseUnused() {

@@ -12,6 +12,9 @@
 
 namespace rt {
 
+// Whether every image's hit mask lies inside a hit mask file of `fileSize` bytes.
+bool hitMasksFit(const AssetManifest& manifest, std::size_t fileSize);
+
 // Makes the game's own clip object for a library class, from the class's timeline.
 using ClipMaker = std::function<std::shared_ptr<MovieClip>(std::shared_ptr<const Timeline>)>;
 
@@ -34,8 +37,10 @@ class AssetCatalog : public std::enable_shared_from_this<AssetCatalog> {
     void setClipMaker(const std::string& className, ClipMaker maker);
     void releaseUnused();
     bool isPageResident(int page) const { return pages_.isResident(page); }
-    // The last problem met while making clips (a page that could not be read again).
-    const std::string& lastError() const { return lastError_; }
+    void waitForPages() { pages_.waitForAll(); }
+    // The first page that could not be decoded, else the last problem met while making clips;
+    // empty while all is well.
+    std::string failure() const;
 
   private:
     AssetCatalog(std::string folder, AssetManifest manifest);

@@ -39,8 +39,13 @@ class AssetLibrary {
     // read again when needed.
     void releaseUnused();
 
-    // The last problem met while making clips, such as a page that could not be read again.
-    const std::string& lastError() const { return catalog_->lastError(); }
+    // Waits until every page that a picture made so far is on has been decoded.
+    void waitForPages() { catalog_->waitForPages(); }
+
+    // What went wrong after loading, naming the file: a page that could not be decoded (pages
+    // are decoded on worker threads) or a class nested too deep. The game cannot go on when
+    // this is not empty.
+    std::string failure() const { return catalog_->failure(); }
     const AssetCatalog& catalog() const { return *catalog_; }
 
   private:

@@ -98,6 +98,8 @@ class ManifestReader {
         if (def.page < 0 || def.page >= static_cast<int>(out_.pages.size()))
             throw ManifestError(which + " is on page " + std::to_string(def.page) +
                                 ", which does not exist");
+        if (def.hitWidth < 0 || def.hitHeight < 0)
+            throw ManifestError(which + " has a hit mask of negative size");
         const auto& page = out_.pages[def.page];
         if (def.x < 0 || def.y < 0 || def.width <= 0 || def.height <= 0 ||
             def.x + def.width > page.width || def.y + def.height > page.height)

@@ -1,15 +1,16 @@
 #include "runtime/assets/AtlasPages.h"
 
-#include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <mutex>
+
+#include <stb/stb_image.h>
+
+#include "runtime/assets/FileBytes.h"
+#include "runtime/assets/PngPage.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-
-#include <stb/stb_image.h>
 
 namespace rt {
 namespace {
@@ -19,18 +20,6 @@ namespace {
 std::uint64_t nextPageVersion() {
     static std::atomic<std::uint64_t> version{1};
     return version++;
-}
-
-// Whether the file ends with a PNG's closing IEND chunk: a page cut short by an interrupted copy
-// has a good header and would only fail later, when a picture on it is first made.
-bool endsLikeAPng(const std::string& path) {
-    static const unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() < 12) return false;
-    in.seekg(-12, std::ios::end);
-    unsigned char tail[12] = {};
-    in.read(reinterpret_cast<char*>(tail), 12);
-    return in && std::equal(std::begin(tail), std::end(tail), std::begin(kEnd));
 }
 
 // Decoded pages (16 MB each at scale 2) and the driver's copies of them come and go with every
@@ -44,45 +33,39 @@ void keepBigBlocksMapped() {
 #endif
 }
 
+// A page's decoding leaves freed scraps (the file's bytes, the decoder's growing buffers) in the
+// heap of the worker thread that did it; given back at once, they do not add up over visits.
+void giveBackDecodingScraps() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// The page file at `path` read and decoded into `pixels`; what went wrong, or empty.
+std::string decodePage(const std::string& path, int width, int height,
+                       std::vector<std::uint8_t>& pixels) {
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) return "missing or cannot be read";
+    return decodePremultipliedPng(bytes, width, height, pixels);
+}
+
 std::string sizeText(int w, int h) {
     return std::to_string(w) + " x " + std::to_string(h);
 }
 
 }  // namespace
 
-std::shared_ptr<TextureSource> loadPremultipliedPng(const std::string& path, int width, int height,
-                                                    std::string& error) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!data) {
-        error = path + ": cannot be read as a PNG (" + stbi_failure_reason() + ")";
-        return nullptr;
-    }
-    std::unique_ptr<stbi_uc, void (*)(void*)> owned(data, stbi_image_free);
-    if (w != width || h != height) {
-        error = path + ": is " + sizeText(w, h) + " pixels, the manifest says " +
-                sizeText(width, height);
-        return nullptr;
-    }
-    auto source = std::make_shared<TextureSource>();
-    source->width = w;
-    source->height = h;
-    source->pixels.assign(data, data + std::size_t(w) * h * 4);
-    for (std::size_t i = 0; i < source->pixels.size(); i += 4) {
-        unsigned a = source->pixels[i + 3];
-        for (int c = 0; c < 3; ++c)
-            source->pixels[i + c] =
-                static_cast<std::uint8_t>((source->pixels[i + c] * a + 127) / 255);
-    }
-    source->version = nextPageVersion();
-    return source;
+void AtlasPages::Failures::note(const std::string& problem) {
+    std::lock_guard lock(mutex);
+    if (first.empty()) first = problem;
 }
 
-AtlasPages::AtlasPages(std::string folder, std::vector<AssetPageDef> pages)
+AtlasPages::AtlasPages(std::string folder, std::vector<AssetPageDef> pages, int decodeThreads)
     : folder_(std::move(folder)),
       defs_(std::move(pages)),
       held_(defs_.size()),
-      known_(defs_.size()) {
+      known_(defs_.size()),
+      workers_(decodeThreads) {
     keepBigBlocksMapped();
 }
 
@@ -92,13 +75,19 @@ std::string AtlasPages::pathOf(int index) const {
 
 bool AtlasPages::check(std::string& error) const {
     for (int i = 0; i < static_cast<int>(defs_.size()); ++i) {
-        int w = 0, h = 0, channels = 0;
-        if (!stbi_info(pathOf(i).c_str(), &w, &h, &channels)) {
-            error = pathOf(i) + ": missing or not a PNG";
+        std::string bytes;
+        if (!readWholeFile(pathOf(i), bytes)) {
+            error = pathOf(i) + ": missing or cannot be read";
             return false;
         }
-        if (!endsLikeAPng(pathOf(i))) {
-            error = pathOf(i) + ": is cut short";
+        if (std::string damage = pngDamage(bytes); !damage.empty()) {
+            error = pathOf(i) + ": " + damage;
+            return false;
+        }
+        int w = 0, h = 0, channels = 0;
+        if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                   static_cast<int>(bytes.size()), &w, &h, &channels)) {
+            error = pathOf(i) + ": is not a PNG";
             return false;
         }
         if (w != defs_[i].width || h != defs_[i].height) {
@@ -110,15 +99,41 @@ bool AtlasPages::check(std::string& error) const {
     return true;
 }
 
-std::shared_ptr<TextureSource> AtlasPages::page(int index, std::string& error) {
+std::shared_ptr<TextureSource> AtlasPages::page(int index) {
     if (index < 0 || index >= static_cast<int>(defs_.size())) return nullptr;
     if (!held_[index]) held_[index] = known_[index].lock();
-    if (!held_[index]) {
-        held_[index] =
-            loadPremultipliedPng(pathOf(index), defs_[index].width, defs_[index].height, error);
-        known_[index] = held_[index];
-    }
-    return held_[index];
+    if (held_[index]) return held_[index];
+    auto source = std::make_shared<TextureSource>();
+    source->width = defs_[index].width;
+    source->height = defs_[index].height;
+    source->dropPixelsOnceUploaded = true;
+    std::weak_ptr<TextureSource> weak = source;
+    source->pending = std::make_shared<PendingPixels>(
+        [weak, path = pathOf(index), failures = failures_, w = source->width, h = source->height] {
+            if (weak.expired()) return false;
+            std::vector<std::uint8_t> pixels;
+            const std::string problem = decodePage(path, w, h, pixels);
+            giveBackDecodingScraps();
+            if (!problem.empty()) {
+                failures->note(path + ": " + problem);
+                return false;
+            }
+            // The page is not held while it is decoded: released meanwhile, it is gone at once.
+            auto page = weak.lock();
+            if (!page) return false;
+            page->pixels = std::move(pixels);
+            page->version = nextPageVersion();
+            return true;
+        });
+    workers_.queue(source->pending);
+    held_[index] = source;
+    known_[index] = source;
+    return source;
+}
+
+void AtlasPages::waitForAll() {
+    for (const auto& page : held_)
+        if (page) page->waitForPixels();
 }
 
 void AtlasPages::releaseUnused() {
@@ -128,6 +143,11 @@ void AtlasPages::releaseUnused() {
 
 bool AtlasPages::isResident(int index) const {
     return !known_[index].expired();
+}
+
+std::string AtlasPages::failure() const {
+    std::lock_guard lock(failures_->mutex);
+    return failures_->first;
 }
 
 }  // namespace rt

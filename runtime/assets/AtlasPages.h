@@ -1,41 +1,61 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "runtime/assets/AssetManifest.h"
+#include "runtime/assets/DecodeWorkers.h"
 #include "runtime/display/Texture.h"
 
 namespace rt {
 
-// The atlas pages of one scale. A page is decoded when a picture on it is first wanted and kept
-// until releaseUnused() finds nothing else holding it; wanted again, it is decoded again.
+// The atlas pages of one scale. A page is decoded on a worker thread as soon as a picture on it
+// is made, in the order they are asked for (so the pages of the first screen come first), and
+// kept until releaseUnused() finds nothing else holding it; wanted again, it is decoded again.
+// Whoever needs the pixels before they are ready (the renderer) waits for them. Once a page is
+// on the GPU its pixels are dropped.
 class AtlasPages {
   public:
-    AtlasPages(std::string folder, std::vector<AssetPageDef> pages);
+    // `decodeThreads` 0 decodes each page on the thread that first needs its pixels.
+    AtlasPages(std::string folder, std::vector<AssetPageDef> pages,
+               int decodeThreads = DecodeWorkers::suitableThreadCount());
 
-    // Whether every page file is there, is a PNG and has the size the manifest says, without
-    // decoding the pixels. On a problem gives false and names the file in `error`.
+    // Whether every page file is there and whole (each chunk's checksum checked) and has the
+    // size the manifest says, without decoding the pixels. On a problem gives false and names
+    // the file in `error`.
     bool check(std::string& error) const;
 
-    // The page's premultiplied pixels; null (and `error` naming the file) when it cannot be read.
-    std::shared_ptr<TextureSource> page(int index, std::string& error);
+    // The page, its pixels perhaps still being decoded; null for a page that does not exist.
+    std::shared_ptr<TextureSource> page(int index);
+
+    // Waits for the decoding of every page held now.
+    void waitForAll();
 
     // Forgets the pages that only this cache holds.
     void releaseUnused();
     bool isResident(int index) const;
 
+    // The first page that could not be decoded, and why; empty while all went well.
+    std::string failure() const;
+
   private:
+    // Where the workers note what went wrong; it outlives the pages that report to it.
+    struct Failures {
+        std::mutex mutex;
+        std::string first;
+        void note(const std::string& problem);
+    };
+
     std::string pathOf(int index) const;
     std::string folder_;
     std::vector<AssetPageDef> defs_;
     std::vector<std::shared_ptr<TextureSource>> held_;
     std::vector<std::weak_ptr<TextureSource>> known_;
+    std::shared_ptr<Failures> failures_ = std::make_shared<Failures>();
+    // Last, so that the workers stop before what they use goes.
+    DecodeWorkers workers_;
 };
-
-// Reads a PNG as premultiplied RGBA and checks its size; null with `error` set when it cannot.
-std::shared_ptr<TextureSource> loadPremultipliedPng(const std::string& path, int width, int height,
-                                                    std::string& error);
 
 }  // namespace rt

@@ -1,12 +1,53 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "runtime/geom/Geometry.h"
 
 namespace rt {
+
+// The work that fills in a picture's pixels (an atlas page's decoding), done once by whoever
+// comes first: a worker thread that has it queued, or the thread that needs the pixels now.
+class PendingPixels {
+  public:
+    // `work` gives whether it made the pixels.
+    explicit PendingPixels(std::function<bool()> work) : work_(std::move(work)) {}
+
+    // Does the work unless someone has started it; then waits until it is done. Gives whether
+    // the pixels were made.
+    bool finish() {
+        std::unique_lock lock(mutex_);
+        if (!started_) {
+            started_ = true;
+            lock.unlock();
+            bool made = work_();
+            lock.lock();
+            made_ = made;
+            done_ = true;
+            work_ = nullptr;
+            doneChanged_.notify_all();
+        }
+        doneChanged_.wait(lock, [this] { return done_; });
+        return made_;
+    }
+    bool isDone() const {
+        std::lock_guard lock(mutex_);
+        return done_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::condition_variable doneChanged_;
+    std::function<bool()> work_;
+    bool started_ = false;
+    bool done_ = false;
+    bool made_ = false;
+};
 
 // Pixels that the renderer uploads as one texture: premultiplied RGBA, row by row from the top.
 // `version` changes whenever the pixels do, so the renderer knows to upload them again.
@@ -16,6 +57,15 @@ struct TextureSource {
     std::vector<std::uint8_t> pixels;
     std::uint64_t version = 0;
     bool smoothing = true;
+    // Set while the pixels may still be being made on another thread: `pixels` and `version`
+    // are only read after waitForPixels().
+    std::shared_ptr<PendingPixels> pending;
+    // Pixels that only a texture needs (atlas pages: taps use the hit masks) are dropped once
+    // they are on the GPU.
+    bool dropPixelsOnceUploaded = false;
+
+    // Makes or waits for the pending pixels; false when they could not be made.
+    bool waitForPixels() const { return !pending || pending->finish(); }
 };
 
 // Which pixels are solid enough to take the pointer, for art. One byte of alpha per cell; a cell

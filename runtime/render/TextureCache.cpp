@@ -26,26 +26,30 @@ TextureCache::~TextureCache() {
 }
 
 GLuint TextureCache::textureFor(const std::shared_ptr<TextureSource>& source) {
-    if (!source || source->width <= 0 || source->height <= 0 ||
-        source->pixels.size() < static_cast<std::size_t>(source->width) * source->height * 4)
-        return 0;
+    if (!source || source->width <= 0 || source->height <= 0) return 0;
+    // A page still being decoded is waited for: a frame never shows a picture missing.
+    if (source->pending) {
+        if (!source->pending->finish()) return 0;
+        source->pending.reset();
+    }
     Entry& entry = entries_[source.get()];
     // The address may belong to a new picture once the old one is gone.
     if (entry.texture && !sameOwner(entry.source, source)) {
         glDeleteTextures(1, &entry.texture);
         entry = Entry{};
     }
+    if (entry.texture && entry.version == source->version) return entry.texture;
+    if (source->pixels.size() < static_cast<std::size_t>(source->width) * source->height * 4)
+        return entry.texture;
     if (!entry.texture) {
         glGenTextures(1, &entry.texture);
         glBindTexture(GL_TEXTURE_2D, entry.texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         upload(*source, false);
-    } else if (entry.version != source->version) {
+    } else {
         glBindTexture(GL_TEXTURE_2D, entry.texture);
         upload(*source, entry.width == source->width && entry.height == source->height);
-    } else {
-        return entry.texture;
     }
     // The batcher binds textures itself; leave none bound behind its back.
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -53,6 +57,8 @@ GLuint TextureCache::textureFor(const std::shared_ptr<TextureSource>& source) {
     entry.version = source->version;
     entry.width = source->width;
     entry.height = source->height;
+    // The GL copy is all a page needs from now on.
+    if (source->dropPixelsOnceUploaded) std::vector<std::uint8_t>().swap(source->pixels);
     return entry.texture;
 }
 

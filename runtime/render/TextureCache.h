@@ -10,8 +10,9 @@
 namespace rt::render {
 
 // The GL textures of the pictures on show. A picture is uploaded the first time it is drawn
-// and again whenever its version changes; the cache holds pictures weakly and frees the
-// texture of one that is gone.
+// (after its pixels are decoded, waiting for them if need be) and again whenever its version
+// changes; a picture that asks for it (an atlas page) then drops its pixels. The cache holds
+// pictures weakly and frees the texture of one that is gone.
 class TextureCache {
   public:
     TextureCache() = default;

@@ -1,6 +1,7 @@
 // The loader builds the display trees of the compiled example classes (assets/examples).
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Shape.h"
+#include "support/DamagedPng.h"
 
 namespace {
 
@@ -180,6 +182,7 @@ TEST(AssetLibrary, PicturesArePremultipliedAndPlacedAlikeAtBothScales) {
     EXPECT_FLOAT_EQ(r1.frame.x, r2.frame.x);
     EXPECT_FLOAT_EQ(r1.frame.width, r2.frame.width);
     EXPECT_NEAR((r2.u1 - r2.u0) * r2.page->width, 2 * (r1.u1 - r1.u0) * r1.page->width, 1e-3);
+    ASSERT_TRUE(r1.page->waitForPixels());
     const auto& px = r1.page->pixels;
     ASSERT_EQ(px.size(), size_t(r1.page->width) * r1.page->height * 4);
     for (size_t i = 0; i < px.size(); i += 4)
@@ -278,6 +281,11 @@ TEST(AssetLibrary, AMissingOrDamagedFileGivesAnErrorThatNamesIt) {
              fs::resize_file(page, fs::file_size(page) / 2);
          },
          1, "atlas@1x-0.png"},
+        {"atlas page damaged in the middle, its header and end whole",
+         [](const DamagedCopy& c) {
+             testing_support::damageMiddle((c.folder.path() / "atlas@1x-0.png").string());
+         },
+         1, "atlas@1x-0.png"},
         {"hit masks cut short", [](const DamagedCopy& c) { c.overwrite("hitmasks.bin", "xy"); }, 1,
          "hitmasks.bin"},
         {"no such scale", [](const DamagedCopy&) {}, 3, "manifest.json"},
@@ -291,6 +299,45 @@ TEST(AssetLibrary, AMissingOrDamagedFileGivesAnErrorThatNamesIt) {
         EXPECT_NE(error.find((copy.folder.path() / c.namedFile).string()), std::string::npos)
             << error;
     }
+}
+
+TEST(AssetLibrary, ASoundFileThatIsMissingOrNotAnOggIsRefused) {
+    CompiledAssets lib;
+    lib.assets.write("sounds/ClickSound.ogg", "OggS and the rest of a vorbis stream");
+    ASSERT_TRUE(lib.compile().ok());
+    const fs::path sound = lib.output.path() / "sounds" / "ClickSound.ogg";
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"not an Ogg", [&] { std::ofstream(sound, std::ios::trunc) << "RIFF...."; }},
+        {"missing", [&] { fs::remove(sound); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        std::string error;
+        EXPECT_EQ(rt::AssetLibrary::load(lib.output.path().string(), 1, error), nullptr);
+        EXPECT_NE(error.find(sound.string()), std::string::npos) << error;
+    }
+}
+
+// A page whose every chunk looks whole passes the check at loading; its pixels then fail on the
+// worker thread, and the library says so instead of showing nothing.
+TEST(AssetLibrary, APageThatCannotBeDecodedIsAFailureNamingIt) {
+    DamagedCopy copy;
+    const std::string page = (copy.folder.path() / "atlas@1x-0.png").string();
+    testing_support::spoilPixelsKeepingChecksums(page);
+    std::string error;
+    auto library = rt::AssetLibrary::load(copy.folder.path().string(), 1, error);
+    ASSERT_TRUE(library) << error;
+    EXPECT_EQ(library->failure(), "");
+    auto card = library->create("ExampleCard");
+    auto picture = std::dynamic_pointer_cast<rt::Image>(card->getChildAt(0));
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->region()->page->waitForPixels());
+    EXPECT_NE(library->failure().find(page + ": cannot be read as a PNG"), std::string::npos)
+        << library->failure();
 }
 
 TEST(AssetLibrary, AManifestThatPointsNowhereIsRefused) {

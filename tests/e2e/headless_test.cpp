@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <set>
 
 #include "e2e/Game.h"
 #include "e2e/Picture.h"
+#include "support/DamagedPng.h"
 
 namespace e2e {
 namespace {
@@ -185,6 +187,46 @@ TEST(HeadlessRun, BrokenAssetsEndTheRunWithAMessage) {
         if (!c.manifest.empty()) assets.write("manifest.json", c.manifest);
         Outcome outcome =
             runHeadless(folder, {"--assets", assets.path().string(), "--frames", "5"});
+        expectCleanEnd(outcome);
+        EXPECT_NE(outcome.code, 0);
+        EXPECT_NE(outcome.errors.find(c.expected), std::string::npos) << outcome.errors;
+    }
+}
+
+// A damaged file among the compiled art stops the game with a message that names it, whether the
+// damage shows when the files are checked at start-up or only when a page is decoded on a worker
+// thread while the first screen is made.
+TEST(HeadlessRun, ADamagedAssetFileEndsTheRunWithAMessageNamingIt) {
+    namespace fs = std::filesystem;
+    auto eachPage = [](const fs::path& assets, void (*damage)(const std::string&)) {
+        for (const auto& entry : fs::directory_iterator(assets))
+            if (entry.path().filename().string().starts_with("atlas@1x-"))
+                damage(entry.path().string());
+    };
+    const struct {
+        std::string what;
+        std::function<void(const fs::path&)> damage;
+        std::string expected;
+    } cases[] = {
+        {"pages damaged in the middle",
+         [&](const fs::path& a) { eachPage(a, testing_support::damageMiddle); },
+         "png: is damaged: its IDAT chunk"},
+        {"pages whose pixels cannot be decoded",
+         [&](const fs::path& a) { eachPage(a, testing_support::spoilPixelsKeepingChecksums); },
+         "png: cannot be read as a PNG"},
+        {"hit masks cut short", [](const fs::path& a) { fs::resize_file(a / "hitmasks.bin", 10); },
+         "hitmasks.bin: shorter than the manifest says"},
+        {"a sound missing", [](const fs::path& a) { fs::remove(a / "sounds/ClickSound.ogg"); },
+         "ClickSound.ogg: missing or cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        TempFolder assets;
+        fs::copy(KV_E2E_ASSETS_DIR, assets.path(), fs::copy_options::recursive);
+        c.damage(assets.path());
+        Outcome outcome =
+            runHeadless(folder, {"--assets", assets.path().string(), "--frames", "30"});
         expectCleanEnd(outcome);
         EXPECT_NE(outcome.code, 0);
         EXPECT_NE(outcome.errors.find(c.expected), std::string::npos) << outcome.errors;
