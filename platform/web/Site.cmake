@@ -21,7 +21,9 @@ target_link_options(kivaro PRIVATE
     -sENVIRONMENT=web
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/page_library.js"
     "SHELL:--preload-file ${KV_WEB_ASSETS_DIR}@/assets"
-    "SHELL:--exclude-file ${KV_WEB_ASSETS_DIR}/CMakeFiles")
+    # Only the art: not the build's own files in the same folder.
+    "SHELL:--exclude-file */CMakeFiles"
+    "SHELL:--exclude-file *.cmake")
 set_property(TARGET kivaro APPEND PROPERTY LINK_DEPENDS ${KV_WEB_ASSETS_DIR}/manifest.json
                                                        ${CMAKE_SOURCE_DIR}/platform/web/page_library.js)
 
