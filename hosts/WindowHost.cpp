@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "hosts/FrameLoop.h"
+#include "hosts/FramePacer.h"
 #include "platform/gallery/PicturesFolder.h"
 #include "platform/sdl/DesktopServices.h"
 #include "platform/sdl/SdlWindow.h"
@@ -36,8 +37,9 @@ int runInWindow(const HostSettings& settings, const AppDefinition& app,
     core.start(app);
     services.setKeepAwake(true);
     FrameLoop loop(core, *window, renderer, services);
-    while (loop.step()) {
-    }
+    FramePacer pacer(window->refreshHz());
+    while (loop.step())
+        pacer.waitForNextFrame();
     services.setKeepAwake(false);
     core.setRenderer(nullptr);
     return services.exitRequested().value_or(0);

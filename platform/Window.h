@@ -46,6 +46,8 @@ class Window {
     virtual Size drawableSize() const = 0;
     // Shows the frame just drawn.
     virtual void swap() = 0;
+    // How many times a second the display shows a new frame; 0 where it is not known.
+    virtual double refreshHz() const { return 0; }
     // Hands every pending event to `sink`, in order, and returns.
     virtual void pollEvents(EventSink& sink) = 0;
     // Shows `cursor` while the mouse is over the window (nothing on a touch screen).

@@ -67,6 +67,12 @@ class SdlWindow final : public Window {
 
     void swap() override { SDL_GL_SwapWindow(window_); }
 
+    double refreshHz() const override {
+        SDL_DisplayMode mode;
+        if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+        return mode.refresh_rate;
+    }
+
     void pollEvents(EventSink& sink) override {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
