@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "game/audio/KVSoundController.h"
+#include "game/dressup/ColourVariant.h"
 #include "game/dressup/PhotoCapture.h"
 #include "game/shell/ClipClass.h"
 #include "game/shell/Kivaro.h"
-#include "runtime/color/AdjustColor.h"
 #include "runtime/core/Env.h"
 #include "runtime/tween/Juggler.h"
 
@@ -178,14 +178,10 @@ void KVFinalDressupOutput::applyHues() {
         {"shoesMC", Kivaro::shoesAdjColor_Police}, {"dressMC", Kivaro::dressAdjColor_Police},
         {"capMC", Kivaro::capAdjColor_Police},
     };
-    for (const SlotHue& entry : hues) {
-        if (!entry.hue) continue;
-        auto slot = childAs(*neloPolice_, entry.slot);
-        // A slot whose frame has no colour target (a top hidden by a dress) is skipped.
-        auto target = slot ? slot->getChildByName("objMC") : nullptr;
-        if (!target) continue;
-        target->filters = {rt::ColorMatrixFilter{rt::adjustColor(0, 0, 0, float(*entry.hue))}};
-    }
+    // The level's own colouring: a slot whose frame has no colour target (a top hidden by a
+    // dress) is left as it is.
+    for (const SlotHue& entry : hues)
+        if (auto slot = childAs(*neloPolice_, entry.slot)) showHue(*slot, entry.hue);
 }
 
 // ---- The timeline ----
