@@ -1,10 +1,8 @@
 #include "runtime/assets/AssetCatalog.h"
 
-#include <cstring>
-#include <fstream>
-
 #include "runtime/assets/AssetTimeline.h"
 #include "runtime/assets/FileBytes.h"
+#include "runtime/assets/OggFileCheck.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Shape.h"
 
@@ -15,13 +13,6 @@ constexpr const char* kManifestFile = "manifest.json";
 // Deeper than any layout needs; only a damaged manifest that places a class inside itself gets
 // here, and it must not overflow the stack.
 constexpr int kMaxNesting = 64;
-
-// Whether the file starts like an Ogg stream; its sound is decoded only when it is played.
-bool startsLikeAnOgg(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char magic[4] = {};
-    return in.read(magic, 4) && std::memcmp(magic, "OggS", 4) == 0;
-}
 
 void place(DisplayObject& object, const AssetPlacement& p) {
     object.name = p.name;
@@ -84,15 +75,12 @@ std::shared_ptr<AssetCatalog> AssetCatalog::load(const std::string& folder, int 
         return nullptr;
     }
     catalog->hitBits_.assign(bits.begin(), bits.end());
-    for (const auto& [name, file] : catalog->manifest_.sounds) {
+    // A sound is decoded only when it first plays; one cut short or damaged is refused now,
+    // before the game starts, rather than heard as silence or a cut-off sound mid-game.
+    for (const auto& [className, file] : catalog->manifest_.sounds) {
         const std::string soundPath = folder + "/" + file;
-        std::ifstream sound(soundPath, std::ios::binary);
-        if (!sound) {
-            error = soundPath + ": missing or cannot be read";
-            return nullptr;
-        }
-        if (!startsLikeAnOgg(soundPath)) {
-            error = soundPath + ": is not an Ogg file";
+        if (std::string soundProblem = oggFileProblem(soundPath); !soundProblem.empty()) {
+            error = soundPath + ": " + soundProblem;
             return nullptr;
         }
     }

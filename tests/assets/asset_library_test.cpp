@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,9 +233,19 @@ TEST(AssetLibrary, AClipMakerGivesTheGamesOwnClassWhereverTheClassIsMade) {
     EXPECT_FALSE(std::dynamic_pointer_cast<BadgeClip>(library->create("ExampleHat")));
 }
 
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A real Ogg Vorbis sound, as the compiler copies it into a library.
+std::string realSound() {
+    return fileText(fs::path(KV_AUDIO_FIXTURES) / "tone440.ogg");
+}
+
 TEST(AssetLibrary, SoundsAreFoundByClassName) {
     CompiledAssets lib;
-    lib.assets.write("sounds/ClickSound.ogg", "OggS and the rest of a vorbis stream");
+    lib.assets.write("sounds/ClickSound.ogg", realSound());
     ASSERT_TRUE(lib.compile().ok());
     std::string error;
     auto library = rt::AssetLibrary::load(lib.output.path().string(), 1, error);
@@ -242,6 +254,48 @@ TEST(AssetLibrary, SoundsAreFoundByClassName) {
     EXPECT_TRUE(path.ends_with("/sounds/ClickSound.ogg")) << path;
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(library->soundPath("NoSound"), "");
+}
+
+// A sound is decoded only when it first plays, so the load looks at every page of every sound
+// file: one missing, cut short or damaged anywhere stops the game before it starts.
+TEST(AssetLibrary, ASoundMissingCutShortOrDamagedStopsTheLoad) {
+    const std::string whole = realSound();
+    ASSERT_GT(whole.size(), 4000u);
+    auto flipped = [&](std::size_t at) {
+        std::string bytes = whole;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes;
+        const char* says;
+    } cases[] = {
+        {"missing", std::nullopt, "missing or cannot be read"},
+        {"not an Ogg file", std::string("RIFF and a wave"), "is not an Ogg file"},
+        {"empty", std::string(), "is not an Ogg file"},
+        {"cut short", whole.substr(0, whole.size() / 2), "is cut short"},
+        {"last page lost", whole.substr(0, whole.rfind("OggS")), "is cut short"},
+        {"damaged in the middle", flipped(whole.size() / 2),
+         "is damaged: page 2 fails its checksum"},
+        {"damaged in the last byte", flipped(whole.size() - 1), "is damaged: page 3 fails"},
+    };
+    CompiledAssets lib;
+    lib.assets.write("sounds/ClickSound.ogg", whole);
+    ASSERT_TRUE(lib.compile().ok());
+    const fs::path sound = lib.output.path() / "sounds/ClickSound.ogg";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.bytes) {
+            std::ofstream(sound, std::ios::binary | std::ios::trunc) << *c.bytes;
+        } else {
+            fs::remove(sound);
+        }
+        std::string error;
+        EXPECT_EQ(rt::AssetLibrary::load(lib.output.path().string(), 1, error), nullptr);
+        EXPECT_TRUE(error.starts_with(sound.string() + ": ")) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
 }
 
 // A copy of the compiled examples that a test may damage.
@@ -298,27 +352,6 @@ TEST(AssetLibrary, AMissingOrDamagedFileGivesAnErrorThatNamesIt) {
         EXPECT_EQ(rt::AssetLibrary::load(copy.folder.path().string(), c.scale, error), nullptr);
         EXPECT_NE(error.find((copy.folder.path() / c.namedFile).string()), std::string::npos)
             << error;
-    }
-}
-
-TEST(AssetLibrary, ASoundFileThatIsMissingOrNotAnOggIsRefused) {
-    CompiledAssets lib;
-    lib.assets.write("sounds/ClickSound.ogg", "OggS and the rest of a vorbis stream");
-    ASSERT_TRUE(lib.compile().ok());
-    const fs::path sound = lib.output.path() / "sounds" / "ClickSound.ogg";
-    const struct {
-        const char* what;
-        std::function<void()> damage;
-    } cases[] = {
-        {"not an Ogg", [&] { std::ofstream(sound, std::ios::trunc) << "RIFF...."; }},
-        {"missing", [&] { fs::remove(sound); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.damage();
-        std::string error;
-        EXPECT_EQ(rt::AssetLibrary::load(lib.output.path().string(), 1, error), nullptr);
-        EXPECT_NE(error.find(sound.string()), std::string::npos) << error;
     }
 }
 

@@ -218,6 +218,17 @@ TEST(HeadlessRun, ADamagedAssetFileEndsTheRunWithAMessageNamingIt) {
          "hitmasks.bin: shorter than the manifest says"},
         {"a sound missing", [](const fs::path& a) { fs::remove(a / "sounds/ClickSound.ogg"); },
          "ClickSound.ogg: missing or cannot be read"},
+        {"a sound damaged in the middle, its start and end whole",
+         [](const fs::path& a) {
+             testing_support::damageMiddle((a / "sounds/ClickSound.ogg").string());
+         },
+         "ClickSound.ogg: is damaged: page"},
+        {"a sound cut short",
+         [](const fs::path& a) {
+             const fs::path sound = a / "sounds/ClickSound.ogg";
+             fs::resize_file(sound, fs::file_size(sound) / 2);
+         },
+         "ClickSound.ogg: is cut short"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace rt {
+
+// What is wrong with a sound file, without decoding it: "missing or cannot be read", "is not an
+// Ogg file", "is cut short" or "is damaged: ...". Empty when every page of the file is there,
+// each passes its checksum and the last one ends the stream.
+std::string oggFileProblem(const std::string& path);
+
+}  // namespace rt
