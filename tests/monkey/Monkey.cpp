@@ -258,6 +258,8 @@ int session(const Config& config, const std::string& journalPath, const std::str
                 lastScreen = game->screenIdentity();
                 stayed = 0;
             }
+            // Kept as it goes, so that a run that crashes still says how far it got.
+            if (report.events % 1000 == 0) writeReport(reportPath, report);
             if (report.events % 100000 == 0)
                 progress << "  " << report.events << " events, " << report.games << " games\n"
                          << std::flush;

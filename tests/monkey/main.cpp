@@ -1,4 +1,5 @@
-// The monkey for long runs: scripts/monkey --events N [--seed S] [--gate] [--out FILE].
+// The monkey for long runs: scripts/monkey --events N [--seed S] [--gate] [--out FILE]
+// [--shrink-seconds T] [--restart-every N] (a fresh game after N inputs; 4000 unless given).
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
                 config.events = std::stol(value());
             } else if (arg == "--seed") {
                 config.seed = std::stoull(value());
+            } else if (arg == "--restart-every") {
+                config.restartEvery = std::stol(value());
             } else if (arg == "--gate") {
                 config.gate = true;
             } else if (arg == "--out") {
@@ -31,7 +34,7 @@ int main(int argc, char** argv) {
                 config.shrinkSeconds = std::stod(value());
             } else {
                 std::cerr << "usage: monkey --events N [--seed S] [--gate] [--out FILE] "
-                             "[--shrink-seconds T]\n";
+                             "[--shrink-seconds T] [--restart-every N]\n";
                 return 2;
             }
         } catch (const std::exception&) {
