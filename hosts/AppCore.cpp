@@ -51,7 +51,10 @@ AppCore::~AppCore() {
 }
 
 bool AppCore::loadAssets(int scale, std::string& error) {
-    assets_ = AssetLibrary::load(assetsFolder(settings_), scale, error);
+    // Headless frames take no time, so a worker would gain nothing there; decoding each page
+    // where it is first needed keeps a run's memory the same from one run to the next.
+    const int decodeThreads = settings_.headless ? 0 : DecodeWorkers::suitableThreadCount();
+    assets_ = AssetLibrary::load(assetsFolder(settings_), scale, error, decodeThreads);
     env().assets = assets_.get();
     return assets_ != nullptr;
 }
@@ -73,8 +76,8 @@ void AppCore::tickFrame() {
 
 void AppCore::stopOnBrokenAssets() {
     if (!assets_ || assetsBroken_) return;
-    // Headless frames take no time, so a page could still be decoding when the run ends: they
-    // wait for the pages as a window's frame does when it draws them, and end the same way.
+    // Headless frames draw nothing, so their pages are decoded here, at the end of the frame,
+    // as a window's frame decodes them when it draws them, and a broken one ends the run alike.
     if (settings_.headless) assets_->waitForPages();
     const std::string failure = assets_->failure();
     if (failure.empty()) return;

@@ -36,15 +36,15 @@ bool hitMasksFit(const AssetManifest& manifest, std::size_t fileSize) {
     return true;
 }
 
-AssetCatalog::AssetCatalog(std::string folder, AssetManifest manifest)
+AssetCatalog::AssetCatalog(std::string folder, AssetManifest manifest, int decodeThreads)
     : folder_(std::move(folder)),
       manifest_(std::move(manifest)),
-      pages_(folder_, manifest_.pages),
+      pages_(folder_, manifest_.pages, decodeThreads),
       regions_(manifest_.pictures.size()),
       masks_(manifest_.images.size()) {}
 
 std::shared_ptr<AssetCatalog> AssetCatalog::load(const std::string& folder, int scale,
-                                                 std::string& error) {
+                                                 std::string& error, int decodeThreads) {
     const std::string manifestPath = folder + "/" + kManifestFile;
     if (scale != 1 && scale != 2) {
         error =
@@ -62,7 +62,8 @@ std::shared_ptr<AssetCatalog> AssetCatalog::load(const std::string& folder, int 
         error = manifestPath + ": " + problem;
         return nullptr;
     }
-    std::shared_ptr<AssetCatalog> catalog(new AssetCatalog(folder, std::move(manifest)));
+    std::shared_ptr<AssetCatalog> catalog(
+        new AssetCatalog(folder, std::move(manifest), decodeThreads));
     if (!catalog->pages_.check(error)) return nullptr;
     const std::string hitPath = folder + "/" + catalog->manifest_.hitMaskFile;
     std::string bits;

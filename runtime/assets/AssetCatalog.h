@@ -24,7 +24,7 @@ using ClipMaker = std::function<std::shared_ptr<MovieClip>(std::shared_ptr<const
 class AssetCatalog : public std::enable_shared_from_this<AssetCatalog> {
   public:
     static std::shared_ptr<AssetCatalog> load(const std::string& folder, int scale,
-                                              std::string& error);
+                                              std::string& error, int decodeThreads);
 
     const AssetManifest& manifest() const { return manifest_; }
     const std::string& folder() const { return folder_; }
@@ -43,7 +43,7 @@ class AssetCatalog : public std::enable_shared_from_this<AssetCatalog> {
     std::string failure() const;
 
   private:
-    AssetCatalog(std::string folder, AssetManifest manifest);
+    AssetCatalog(std::string folder, AssetManifest manifest, int decodeThreads);
     std::shared_ptr<MovieClip> makeClip(const AssetClipDef& def,
                                         const std::string& className) const;
     DisplayObjectPtr makeNode(const AssetNodeDef& node) const;

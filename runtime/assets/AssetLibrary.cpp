@@ -6,8 +6,8 @@
 namespace rt {
 
 std::unique_ptr<AssetLibrary> AssetLibrary::load(const std::string& folder, int scale,
-                                                 std::string& error) {
-    auto catalog = AssetCatalog::load(folder, scale, error);
+                                                 std::string& error, int decodeThreads) {
+    auto catalog = AssetCatalog::load(folder, scale, error, decodeThreads);
     if (!catalog) return nullptr;
     return std::unique_ptr<AssetLibrary>(new AssetLibrary(std::move(catalog)));
 }

@@ -15,9 +15,10 @@ class AssetLibrary {
   public:
     // Loads the library in `folder` with the atlas pages of `scale` (1 or 2). Null when the
     // manifest, an atlas page or the hit masks are missing or damaged; `error` then names the
-    // file and what is wrong.
-    static std::unique_ptr<AssetLibrary> load(const std::string& folder, int scale,
-                                              std::string& error);
+    // file and what is wrong. `decodeThreads` 0 decodes each page where it is first needed.
+    static std::unique_ptr<AssetLibrary> load(
+        const std::string& folder, int scale, std::string& error,
+        int decodeThreads = DecodeWorkers::suitableThreadCount());
 
     // A new clip of the class, standing on frame 1 (or playing, for a clip that plays by itself),
     // with its className set; null for an unknown class. Named children become MovieClips
