@@ -3,6 +3,8 @@
 #include <sstream>
 #include <vector>
 
+#include "game/dressup/KVPoliceProffession.h"
+#include "game/dressup/SettingsDropDown.h"
 #include "game/levels/KVContainer.h"
 #include "game/links/ParentalGate.h"
 #include "game/menus/KVCreditScreen.h"
@@ -33,6 +35,12 @@ std::vector<ShownScreen> screensOf(const kv::Kivaro& shell) {
     return {{"menu", shell.welcome().get()},         {"selection", shell.selectionScreen().get()},
             {"game", shell.container().get()},       {"output", shell.outputScreen().get()},
             {"credits", shell.creditScreen().get()}, {"inst", shell.instructionScreen().get()}};
+}
+
+// The police level, while it is the level up.
+kv::KVPoliceProffession* policeLevel(const kv::Kivaro& shell) {
+    if (!shell.container()) return nullptr;
+    return dynamic_cast<kv::KVPoliceProffession*>(shell.container()->step().get());
 }
 
 std::string stateScreen(const std::string& state) {
@@ -159,6 +167,13 @@ std::string MonkeyGame::screenKey() const {
         key += ":" + std::to_string(kv::Kivaro::CURRENT_LEVEL);
     if (key == "menu" && shell_->welcome() && shell_->welcome()->getChildByName("settingOptions"))
         key += "+panel";
+    if (auto* police = policeLevel(*shell_)) {
+        const auto& dropDown = police->dropDown();
+        if (dropDown && dropDown->settingOptions() &&
+            dropDown->settingOptions()->y > kv::SettingsDropDown::kOptionsClosedY + 1)
+            key += "+dropdown";
+        if (police->signaturePad()) key += "+pad";
+    }
     if (shell_->parentalGate()) key += "+gate";
     return key;
 }

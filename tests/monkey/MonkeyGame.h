@@ -43,7 +43,8 @@ class MonkeyGame {
     long frames() const { return host_->core().frame(); }
 
     // The screen up now, as the game state and, for a level, its number ("game:3"); "+panel"
-    // while the welcome screen's settings panel is open, "+gate" while the gate is up.
+    // while the welcome screen's settings panel is open, "+dropdown" while the police level's
+    // drop-down is out, "+pad" once its signature pad is up, "+gate" while the gate is up.
     std::string screenKey() const;
     // The screen object up now (or the one a transition reveals): it changes when the player
     // gets elsewhere, also from one level to a new one.
