@@ -4,13 +4,19 @@
 
 namespace rt {
 
-FramePacer::FramePacer(double refreshHz)
+FramePacer::FramePacer(double refreshHz, Clock::time_point firstPassStart)
     : period_(std::chrono::duration_cast<Clock::duration>(
-          std::chrono::duration<double>(1.0 / (refreshHz > 0 ? refreshHz : 60.0)))) {}
+          std::chrono::duration<double>(1.0 / (refreshHz > 0 ? refreshHz : 60.0)))),
+      passStart_(firstPassStart) {}
+
+FramePacer::Clock::duration FramePacer::waitLeft(Clock::time_point now) const {
+    const Clock::time_point due = passStart_ + period_;
+    return now < due ? due - now : Clock::duration::zero();
+}
 
 void FramePacer::waitForNextFrame() {
-    const Clock::time_point due = passStart_ + period_;
-    if (Clock::now() < due) std::this_thread::sleep_until(due);
+    const Clock::duration left = waitLeft(Clock::now());
+    if (left > Clock::duration::zero()) std::this_thread::sleep_for(left);
     passStart_ = Clock::now();
 }
 

@@ -10,16 +10,20 @@ namespace rt {
 // instead of drawing as fast as the processor allows.
 class FramePacer {
   public:
-    // `refreshHz` at or below zero counts as 60.
-    explicit FramePacer(double refreshHz);
+    using Clock = std::chrono::steady_clock;
 
+    // `refreshHz` at or below zero counts as 60. The first pass begins at `firstPassStart`.
+    explicit FramePacer(double refreshHz, Clock::time_point firstPassStart = Clock::now());
+
+    // How long a pass that ends at `now` must still wait for its next frame time: nothing
+    // once a whole refresh has gone by since the pass began.
+    Clock::duration waitLeft(Clock::time_point now) const;
     // Called at the end of each pass: sleeps until one refresh after the pass began.
     void waitForNextFrame();
 
   private:
-    using Clock = std::chrono::steady_clock;
     Clock::duration period_;
-    Clock::time_point passStart_ = Clock::now();
+    Clock::time_point passStart_;
 };
 
 }  // namespace rt

@@ -27,11 +27,9 @@ void DecodeWorkers::queue(std::weak_ptr<PendingPixels> work) {
 }
 
 int DecodeWorkers::suitableThreadCount() {
-#if defined(__EMSCRIPTEN__)
-    return 0;
-#else
-    return 1;
-#endif
+    // Set by the build from the platform: no threads in a browser, where pages decode as they
+    // are first drawn.
+    return KV_DECODE_THREADS;
 }
 
 void DecodeWorkers::run() {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 #include "hosts/FramePacer.h"
 
@@ -28,13 +27,13 @@ TEST(FramePacer, QuickPassesComeNoFasterThanTheRefresh) {
 }
 
 // A pass that took a whole refresh already (the swap waited for the display) is not made
-// later: the next pass starts at once.
-TEST(FramePacer, APassThatTookAWholeRefreshIsNotSlept) {
-    rt::FramePacer pacer(20);
-    std::this_thread::sleep_for(milliseconds(80));
-    const auto before = Clock::now();
-    pacer.waitForNextFrame();
-    EXPECT_LT(Clock::now() - before, milliseconds(40));
+// later; a quicker one waits only for what is left of its refresh.
+TEST(FramePacer, WaitsOnlyForWhatIsLeftOfTheRefresh) {
+    const Clock::time_point start{};
+    const rt::FramePacer pacer(20, start);
+    EXPECT_EQ(pacer.waitLeft(start + milliseconds(80)), Clock::duration::zero());
+    EXPECT_EQ(pacer.waitLeft(start + milliseconds(50)), Clock::duration::zero());
+    EXPECT_EQ(pacer.waitLeft(start + milliseconds(10)), milliseconds(40));
 }
 
 }  // namespace
