@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hosts/AppCore.h"
 #include "platform/headless/HeadlessServices.h"
 #include "runtime/automation/ScriptRunner.h"
-#include "hosts/AppCore.h"
 
 namespace platform {
 class HeadlessGL;

@@ -9,10 +9,10 @@
 #include "game/links/ParentalGate.h"
 #include "game/shell/GameApp.h"
 #include "game/shell/Kivaro.h"
+#include "hosts/HeadlessHost.h"
 #include "runtime/automation/EventLog.h"
 #include "runtime/automation/ObjectPath.h"
 #include "runtime/automation/Script.h"
-#include "hosts/HeadlessHost.h"
 
 // The whole game, headless, on the virtual clock, with the real art and sounds (and no sound
 // device: every play is logged with the volume it would sound at). Tests drive it through the
