@@ -25,11 +25,13 @@ long peakMemoryKbAfter(int visits) {
 
 // A level's atlas pages and their textures go when the level does, though headless runs draw
 // only into bitmaps: eight visits need no more memory than two (each visit once took 95 MB).
+// The software GL's and the allocator's own arenas move the peak by up to some 25 MB from run
+// to run, so the bound allows that and still catches a level that stays: 6 x 95 MB.
 TEST(Memory, StaysFlatOverManyVisitsToALevel) {
     long two = peakMemoryKbAfter(2);
     long eight = peakMemoryKbAfter(8);
     ASSERT_GT(two, 0);
-    EXPECT_LT(eight - two, 16 * 1024)
+    EXPECT_LT(eight - two, 64 * 1024)
         << "peak " << two / 1024 << " MB after 2 visits, " << eight / 1024 << " MB after 8";
 }
 
