@@ -20,11 +20,3 @@ foreach(folder stb nlohmann)
 endforeach()
 include_directories(SYSTEM ${KV_WEB_HEADERS})
 set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/cmake)
-
-# zlib's CRC-32, which is all the runtime takes of zlib (see zlib/zlib.h); find_package(ZLIB)
-# finds it here.
-add_library(kv_web_zlib STATIC ${CMAKE_CURRENT_LIST_DIR}/zlib/crc32.c)
-target_include_directories(kv_web_zlib SYSTEM PUBLIC ${CMAKE_CURRENT_LIST_DIR}/zlib)
-add_library(ZLIB::ZLIB ALIAS kv_web_zlib)
-set(ZLIB_INCLUDE_DIR ${CMAKE_CURRENT_LIST_DIR}/zlib CACHE PATH "zlib's CRC-32 for the web" FORCE)
-set(ZLIB_LIBRARY kv_web_zlib CACHE STRING "zlib's CRC-32 for the web" FORCE)
