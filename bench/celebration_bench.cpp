@@ -7,15 +7,17 @@
 //
 // Printed for both: the CPU time of a frame (the game's frame and the building and submitting
 // of the draw, without waiting for GL), the whole frame (until GL has finished, with a one-pixel
-// read-back as the reference does) and the draw calls, then the ratios. Last, the time the
-// camera button takes within its event (capture, logo, hidden controls, hand-off to the
-// gallery). The shower is also measured alone, the rest of the screen hidden, as the reference
-// draws it.
+// read-back as the reference does) and the draw calls, then the ratios. The shower is also
+// measured alone, the rest of the screen hidden, as the reference draws it. Last, the time the
+// camera button takes within its event (logo, hidden controls, the picture handed to GL) and
+// the frame that reads the photo back later, beside the old path that drew the photo at 4x and
+// read it back within the event, and how far the 2x photo is from the 4x one.
 //
 //     celebration_bench [REFERENCE_PROGRAM] [FRAMES]
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -28,6 +30,7 @@
 #include "GameOnScreen.h"
 #include "game/screens/KVFinalDressupOutput.h"
 #include "runtime/automation/ObjectPath.h"
+#include "runtime/core/Env.h"
 #include "runtime/display/Shape.h"
 #include "runtime/render/GL.h"
 #include "runtime/render/Renderer.h"
@@ -157,25 +160,62 @@ Figures measureGame(Celebration& game, int frames) {
     return figures;
 }
 
+struct PhotoFigures {
+    std::vector<double> inEvent;   // the camera's tap, as the game takes photos now
+    std::vector<double> readBack;  // the frame that reads the photo back, a moment later
+    std::vector<double> oldPath;   // the same photo drawn and read back within the event
+    double meanDifference = 0;     // of the photo at 2x beside 4x, per channel of 255
+    int largestDifference = 0;
+};
+
 // Each photo: the drop-down is open and the flash of the one before has ended.
-std::vector<double> measurePhotos(Celebration& game, int photos) {
+void measurePhotos(Celebration& game, int photos, PhotoFigures& figures) {
     game.tap("btnSetting");
     for (int n = 0; n < 15; ++n)
         game.frame();
-    std::vector<double> times;
     for (int k = 0; k < photos; ++k) {
         auto* camera = rt::automation::findByPath(game.host->stage(), "btnCamera").object;
         if (!camera) throw std::runtime_error("no camera button in the drop-down");
         const rt::Point at = rt::automation::tapPoint(*camera);
         game.host->stage().pointerDown(at.x, at.y);
         game.frame();
-        const Clock::time_point start = Clock::now();
+        kv::Kivaro::photoImageData.reset();
+        Clock::time_point start = Clock::now();
         game.host->stage().pointerUp(at.x, at.y);
-        times.push_back(msSince(start));
-        for (int n = 0; n < 30; ++n)
+        figures.inEvent.push_back(msSince(start));
+        for (int n = 0; n < 30; ++n) {
+            start = Clock::now();
             game.frame();
+            const double ms = msSince(start);
+            if (kv::Kivaro::photoImageData && figures.readBack.size() <= std::size_t(k))
+                figures.readBack.push_back(ms);
+        }
     }
-    return times;
+}
+
+// The photo as the game took it before: the screen drawn at 4x, scaled down and read back, all
+// within the event; and how far the 2x picture is from it.
+void measureOldPhotoPath(Celebration& game, int photos, PhotoFigures& figures) {
+    rt::Renderer& renderer = *rt::env().renderer;
+    const rt::DisplayObject& screen = game.screen();
+    std::vector<std::uint8_t> a;
+    for (int k = 0; k < photos; ++k) {
+        rt::BitmapData photo(480, 800, false, 0xFFFFFFFF);
+        const Clock::time_point start = Clock::now();
+        renderer.drawToBitmap(screen, photo, {}, 4);
+        figures.oldPath.push_back(msSince(start));
+        if (k == 0) a = photo.straightRgba();
+    }
+    rt::BitmapData coarse(480, 800, false, 0xFFFFFFFF);
+    renderer.finishCapture(renderer.startCapture(screen, coarse, {}, 2), coarse);
+    const std::vector<std::uint8_t> b = coarse.straightRgba();
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int difference = std::abs(int(a[i]) - int(b[i]));
+        sum += difference;
+        figures.largestDifference = std::max(figures.largestDifference, difference);
+    }
+    figures.meanDifference = sum / static_cast<double>(a.size());
 }
 
 // Runs the reference and reads its one line of figures.
@@ -237,7 +277,9 @@ int main(int argc, char** argv) {
         const Figures shower = measureGame(game, frames);
         for (const auto& child : game.screen().children())
             child->visible = true;
-        const std::vector<double> photos = measurePhotos(game, 8);
+        PhotoFigures photos;
+        measurePhotos(game, 8, photos);
+        measureOldPhotoPath(game, 8, photos);
         std::printf("celebration screen at %d x %d, %d counted frames after %d frames of shower\n",
                     kWidth, kHeight, frames, kWarmUpFrames);
         print("screen", ours);
@@ -250,8 +292,18 @@ int main(int argc, char** argv) {
         } else {
             std::printf("no reference run (give its program as the first argument)\n");
         }
-        std::printf("photo in its event: median %.2f ms, longest %.2f ms over %zu photos\n",
-                    quantile(photos, 0.5), quantile(photos, 1.0), photos.size());
+        std::printf(
+            "photo in its event: median %.2f ms, longest %.2f ms over %zu photos; "
+            "its read-back frame: median %.2f ms, longest %.2f ms\n",
+            quantile(photos.inEvent, 0.5), quantile(photos.inEvent, 1.0), photos.inEvent.size(),
+            quantile(photos.readBack, 0.5), quantile(photos.readBack, 1.0));
+        std::printf(
+            "old path, drawn at 4x and read back in the event: median %.2f ms, longest "
+            "%.2f ms; ratio in event new / old %.3f\n",
+            quantile(photos.oldPath, 0.5), quantile(photos.oldPath, 1.0),
+            quantile(photos.inEvent, 0.5) / quantile(photos.oldPath, 0.5));
+        std::printf("photo at 2x beside 4x: mean difference %.3f, largest %d (of 255)\n",
+                    photos.meanDifference, photos.largestDifference);
     } catch (const std::exception& error) {
         std::cerr << "celebration_bench: " << error.what() << "\n";
         return 1;

@@ -16,6 +16,11 @@ constexpr int kPhotoWidth = 480;
 constexpr int kPhotoHeight = 800;
 constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
 constexpr double kFlashInSeconds = 0.3;
+// Drawn at twice the size and scaled down: smooth edges at a quarter of the work of four times.
+constexpr int kPhotoSupersample = 2;
+// How long GL has to draw the photo before it is read back: a few frames, well before the
+// flash is at its brightest, and long before the flash ends and the camera works again.
+constexpr double kDevelopSeconds = 0.08;
 
 void playSound(int id) {
     if (Kivaro::soundController) Kivaro::soundController->playSound(id);
@@ -51,10 +56,31 @@ void startFlash(Kivaro* shell, const PhotoShot& shot) {
                 }});
 }
 
-std::shared_ptr<rt::BitmapData> drawPhoto(const rt::DisplayObject& screen) {
+// The photo becomes the shell's and goes to its gallery.
+void keepPhoto(const std::weak_ptr<Kivaro>& shell, std::shared_ptr<rt::BitmapData> photo) {
+    Kivaro::photoImageData = std::move(photo);
+    if (auto shellNow = shell.lock()) shellNow->saveImage();
+}
+
+// The screen is drawn into the photo's picture now, as it looks in this event; the pixels are
+// read back a moment later, when GL has drawn them, so the event does not wait for the
+// drawing. Without a renderer the photo stays white; without a clock it is read back at once.
+void developPhoto(Kivaro* shell, const rt::DisplayObject& screen) {
+    std::weak_ptr<Kivaro> weakShell;
+    if (shell) weakShell = std::static_pointer_cast<Kivaro>(shell->shared_from_this());
     auto photo = std::make_shared<rt::BitmapData>(kPhotoWidth, kPhotoHeight, false, kOpaqueWhite);
-    if (rt::Renderer* renderer = rt::env().renderer) renderer->drawToBitmap(screen, *photo);
-    return photo;
+    rt::Renderer* renderer = rt::env().renderer;
+    if (!renderer) return keepPhoto(weakShell, std::move(photo));
+    const std::uint64_t ticket = renderer->startCapture(screen, *photo, {}, kPhotoSupersample);
+    auto develop = [weakShell, photo, ticket] {
+        // The renderer of this moment: one that has gone since holds no picture of this ticket.
+        if (rt::Renderer* now = rt::env().renderer) now->finishCapture(ticket, *photo);
+        keepPhoto(weakShell, photo);
+    };
+    if (rt::Juggler* juggler = rt::env().juggler)
+        juggler->delayedCall(kDevelopSeconds, std::move(develop));
+    else
+        develop();
 }
 
 }  // namespace
@@ -70,11 +96,10 @@ void takePhoto(Kivaro* shell, const PhotoShot& shot) {
         wasVisible.push_back(piece && piece->visible);
         if (piece) piece->visible = false;
     }
-    Kivaro::photoImageData = drawPhoto(*shot.screen);
+    developPhoto(shell, *shot.screen);
     for (std::size_t i = 0; i < shot.hidden.size(); ++i)
         if (shot.hidden[i]) shot.hidden[i]->visible = wasVisible[i];
     if (shot.logo) shot.logo->visible = false;
-    if (shell) shell->saveImage();
 }
 
 }  // namespace kv

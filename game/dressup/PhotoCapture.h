@@ -29,12 +29,14 @@ struct PhotoShot {
     std::function<void()> flashEnded;
 };
 
-// Takes the photo, all within the present event: the shell shows its saved-to-gallery notice
-// and the flash starts (still fully transparent) with the camera sound; the logo shows and the
-// click sound plays; the controls hide; the screen is drawn into a new 480 x 800 picture on
-// opaque white, which becomes Kivaro::photoImageData; controls and logo are put back as they
-// were; the shell stores the photo. The player never sees the controls vanish. With no shell
-// (a screen that has left it) nothing is stored and no notice shows.
+// Takes the photo of the screen as it is in the present event: the shell shows its
+// saved-to-gallery notice and the flash starts (still fully transparent) with the camera sound;
+// the logo shows and the click sound plays; the controls hide; the screen is drawn into a new
+// 480 x 800 picture on opaque white; controls and logo are put back as they were. The player
+// never sees the controls vanish. The picture's pixels are read back 0.08 s later, when GL has
+// drawn them, without holding up the event: then they become Kivaro::photoImageData and the
+// shell stores the photo. With no shell (a screen that has left
+// it) nothing is stored and no notice shows.
 void takePhoto(Kivaro* shell, const PhotoShot& shot);
 
 }  // namespace kv

@@ -43,9 +43,16 @@ Framebuffer* halveDown(RenderContext& c, Framebuffer* from, int width, int heigh
 void Renderer::drawToBitmap(const DisplayObject& subtree, BitmapData& target,
                             const Matrix& transform, int supersample) {
     if (target.isOnDisplay()) return drawToDisplayBitmap(subtree, target, transform);
+    finishCapture(startCapture(subtree, target, transform, supersample), target);
+}
+
+std::uint64_t Renderer::startCapture(const DisplayObject& subtree, const BitmapData& target,
+                                     const Matrix& transform, int supersample) {
+    // Tickets are unique across renderers, so one never finishes another's picture.
+    static std::uint64_t lastTicket = 0;
     RenderContext& c = *context_;
     const int width = target.width(), height = target.height();
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return 0;
     int scale = supersample >= 4 ? 4 : supersample >= 2 ? 2 : 1;
     while (scale > 1 && std::max(width, height) * scale > c.framebuffers.maxSize())
         scale /= 2;
@@ -53,7 +60,7 @@ void Renderer::drawToBitmap(const DisplayObject& subtree, BitmapData& target,
     c.batcher.resetDrawCalls();
     c.batcher.flush();
     Framebuffer* big = c.framebuffers.acquire(width * scale, height * scale);
-    if (!big) return;
+    if (!big) return 0;
 
     const Matrix view =
         Matrix{static_cast<float>(scale), 0, 0, static_cast<float>(scale), 0, 0} * transform;
@@ -69,19 +76,37 @@ void Renderer::drawToBitmap(const DisplayObject& subtree, BitmapData& target,
     render::SceneDrawer drawer(c, subtree);
     drawer.drawContent(subtree, view, {});
     c.targets.pop();
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    // GL starts on the picture now rather than with the next frame.
+    glFlush();
+    drawCalls_ = c.batcher.drawCalls();
+    pendingCaptures_.push_back({++lastTicket, big, width, height, scale});
+    return lastTicket;
+}
 
-    Framebuffer* result = halveDown(c, big, width * scale, height * scale, width);
+bool Renderer::finishCapture(std::uint64_t ticket, BitmapData& target) {
+    auto pending = std::find_if(pendingCaptures_.begin(), pendingCaptures_.end(),
+                                [ticket](const PendingCapture& p) { return p.ticket == ticket; });
+    if (ticket == 0 || pending == pendingCaptures_.end()) return false;
+    const PendingCapture capture = *pending;
+    pendingCaptures_.erase(pending);
+    RenderContext& c = *context_;
+    c.batcher.restoreState();
+    const int width = capture.width, height = capture.height;
+    Framebuffer* result =
+        halveDown(c, capture.framebuffer, width * capture.scale, height * capture.scale, width);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, result->id);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     c.framebuffers.release(result);
+    if (width != target.width() || height != target.height()) return false;
     if (!target.transparent())
         for (std::size_t i = 3; i < pixels.size(); i += 4)
             pixels[i] = 255;
     target.setPixels(pixels.data());
-    drawCalls_ = c.batcher.drawCalls();
+    return true;
 }
 
 void Renderer::drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& target,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObject.h"
@@ -12,7 +13,8 @@ namespace rt {
 
 namespace render {
 struct RenderContext;
-}
+struct Framebuffer;
+}  // namespace render
 
 // Draws the display list with OpenGL ES 2.0 (the same calls as WebGL 1). Construct it with the
 // GL context current; it draws into the framebuffer that is bound at that moment (the window,
@@ -45,6 +47,17 @@ class Renderer {
     void drawToBitmap(const DisplayObject& subtree, BitmapData& target,
                       const Matrix& transform = {}, int supersample = 4);
 
+    // drawToBitmap in two halves, for a picture that must show the tree as it is now without
+    // waiting for GL: startCapture draws `subtree` over what `target` holds, at `supersample`
+    // times the size, and hands the work to GL without waiting for it; the tree may change
+    // at once after. It gives a ticket, 0 when nothing could be drawn (no buffer that large).
+    // finishCapture, later (once GL has had time to draw it), scales the picture down and
+    // reads it into `target`; false for a ticket this renderer does not hold (any more).
+    // Not for bitmaps on the display.
+    std::uint64_t startCapture(const DisplayObject& subtree, const BitmapData& target,
+                               const Matrix& transform = {}, int supersample = 4);
+    bool finishCapture(std::uint64_t ticket, BitmapData& target);
+
     // Frees the GL textures and triangles of pictures and shapes that are gone, at once rather
     // than at the end of the next frame: the asset library calls it when it lets go of atlas
     // pages, so their textures go too even where nothing draws frames (headless runs).
@@ -58,6 +71,14 @@ class Renderer {
     static int atlasScaleFor(int drawableWidth, int drawableHeight);
 
   private:
+    // A picture started by startCapture, waiting in its framebuffer to be read back.
+    struct PendingCapture {
+        std::uint64_t ticket = 0;
+        render::Framebuffer* framebuffer = nullptr;
+        int width = 0, height = 0;  // of the picture, before supersampling
+        int scale = 1;
+    };
+
     void drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& target,
                              const Matrix& transform);
 
@@ -70,6 +91,7 @@ class Renderer {
     float stageWidth_ = 480;
     float stageHeight_ = 800;
     int drawCalls_ = 0;
+    std::vector<PendingCapture> pendingCaptures_;
 };
 
 }  // namespace rt

@@ -93,7 +93,6 @@ TEST_F(PhotoTest, TheCelebrationPhotoHoldsTheLookAndTheLogoButNoControlsAndTheSc
     const int piecesBefore = screen().confetti()->totalPieces_num;
     clearLog();
     run("release btnCamera\n");
-    ASSERT_NE(Kivaro::photoImageData, nullptr);
 
     // Within the same event everything hidden is back; only the shell's notice is new.
     const std::vector<std::uint32_t> after = screenNow();
@@ -110,6 +109,8 @@ TEST_F(PhotoTest, TheCelebrationPhotoHoldsTheLookAndTheLogoButNoControlsAndTheSc
     EXPECT_TRUE(screen().confetti()->visible);
     EXPECT_EQ(screen().confetti()->totalPieces_num, piecesBefore);
 
+    run("wait 100 ms\n");
+    ASSERT_NE(Kivaro::photoImageData, nullptr);
     std::vector<std::filesystem::path> photos = photosOnDisk();
     ASSERT_EQ(photos.size(), 1u);
     EXPECT_EQ(photos[0].extension(), ".png");
@@ -139,12 +140,14 @@ TEST_F(PhotoTest, TwoCameraTapsCloseTogetherGiveOnePhotoAndTheFlashEndsWithTheNo
     clearLog();
     run("tap btnCamera\nwait 300 ms\ntap btnCamera\n");
     EXPECT_EQ(logOf("photo").size(), 1u) << "the second tap comes during the flash";
+    run("wait 100 ms\n");
+    EXPECT_EQ(logOf("photo").size(), 1u);
     ASSERT_NE(notice(), nullptr);
-    seconds(0.4);
+    seconds(0.3);
     EXPECT_EQ(notice(), nullptr) << "the notice goes with the flash";
     EXPECT_EQ(flash(), nullptr);
     EXPECT_TRUE(screen().canPick);
-    run("tap btnCamera\n");
+    run("tap btnCamera\nwait 100 ms\n");
     EXPECT_EQ(photosOnDisk().size(), 2u);
 }
 
@@ -158,11 +161,11 @@ TEST_F(PhotoTest, AGalleryThatTakesNoPhotosStillFlashesAndSoundsButStoresNothing
     const std::vector<std::string> sounds = soundsPlayed();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "CameraSound"), sounds.end());
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "ClickSound"), sounds.end());
+    seconds(0.7);
+    EXPECT_EQ(notice(), nullptr);
     ASSERT_EQ(logOf("photo").size(), 1u);
     EXPECT_EQ(logOf("photo")[0]["saved"], false);
     EXPECT_TRUE(photosOnDisk().empty());
-    seconds(0.7);
-    EXPECT_EQ(notice(), nullptr);
 }
 
 // A bare screen: a red square, a control and the logo, on nothing else.
@@ -190,6 +193,11 @@ TEST_F(PhotoTest, WhereTheScreenDrawsNothingThePhotoIsWhite) {
     shot.hidden = {control, nullptr};
     shot.logo = logo;
     kv::takePhoto(&shell(), shot);
+    EXPECT_TRUE(control->visible);
+    EXPECT_FALSE(logo->visible);
+    // The picture shows the screen as it was in the event, even when it changes right after.
+    square->visible = false;
+    seconds(0.1);
     Png photo = readPng(photosOnDisk().at(0));
     ASSERT_EQ(photo.width, 480);
     EXPECT_EQ(photo.at(10, 10), 0xFFFFFFFFu);
@@ -197,8 +205,6 @@ TEST_F(PhotoTest, WhereTheScreenDrawsNothingThePhotoIsWhite) {
     EXPECT_EQ(photo.at(125, 125), 0xFFFF0000u);
     EXPECT_EQ(photo.at(325, 125), 0xFFFFFFFFu) << "the control is left out";
     EXPECT_EQ(photo.at(325, 625), 0xFF0000FFu) << "the logo is in";
-    EXPECT_TRUE(control->visible);
-    EXPECT_FALSE(logo->visible);
     screen->removeFromParent();
 }
 

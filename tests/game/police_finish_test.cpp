@@ -103,28 +103,37 @@ TEST_F(PoliceFinishTest, ThePhotoOfTheLevelShowsTheBabyAndTheLogoButNoControls) 
     const rt::Point camera = centreOf("btnCamera"), logo = centreOf("nlwLogo");
     const rt::Point face{253, 250};
     clearLog();
+    Kivaro::photoImageData.reset();
     run("tap btnCamera\n");
+    // The screen as it was in the camera's event, before the flash shows.
+    const rt::Point places[] = {face, done, strip, back, camera, logo};
+    std::vector<std::uint32_t> shown;
+    for (rt::Point at : places)
+        shown.push_back(shownAt(at));
+    EXPECT_FALSE(find("nlwLogo")->visible);
+    EXPECT_TRUE(find("btnDone")->visible && find("mc2")->visible && find("btnCamera")->visible);
+    EXPECT_EQ(Kivaro::photoImageData, nullptr) << "read back once GL has drawn it";
+    run("wait 100 ms\n");
     ASSERT_NE(Kivaro::photoImageData, nullptr);
     ASSERT_EQ(Kivaro::photoImageData->width(), 480);
     ASSERT_EQ(Kivaro::photoImageData->height(), 800);
     auto inPhoto = [](rt::Point at) {
         return Kivaro::photoImageData->getPixel32(int(at.x), int(at.y)) & 0xFFFFFF;
     };
-    EXPECT_TRUE(near(inPhoto(face), shownAt(face))) << "the baby is in both";
-    for (rt::Point control : {done, strip, back, camera})
-        EXPECT_FALSE(near(inPhoto(control), shownAt(control)))
-            << "a control at " << control.x << ", " << control.y << " is left out";
-    EXPECT_FALSE(near(inPhoto(logo), shownAt(logo))) << "the logo shows only in the photo";
-    EXPECT_FALSE(find("nlwLogo")->visible);
-    EXPECT_TRUE(find("btnDone")->visible && find("mc2")->visible && find("btnCamera")->visible);
+    EXPECT_TRUE(near(inPhoto(face), shown[0])) << "the baby is in both";
+    for (std::size_t i = 1; i + 1 < std::size(places); ++i)
+        EXPECT_FALSE(near(inPhoto(places[i]), shown[i]))
+            << "a control at " << places[i].x << ", " << places[i].y << " is left out";
+    EXPECT_FALSE(near(inPhoto(logo), shown.back())) << "the logo shows only in the photo";
+    EXPECT_EQ(logOf("photo").size(), 1u);
 
     EXPECT_FALSE(level()->gates.canPick) << "the flash locks the level";
-    run("wait 300 ms\ntap btnCamera\n");
+    run("wait 200 ms\ntap btnCamera\nwait 100 ms\n");
     EXPECT_EQ(logOf("photo").size(), 1u) << "a second tap during the flash takes none";
-    seconds(0.6);
+    seconds(0.5);
     EXPECT_TRUE(level()->gates.canPick);
     EXPECT_TRUE(level()->gates.canRemoveSettingOpts) << "the drop-down stays open";
-    run("tap btnCamera\n");
+    run("tap btnCamera\nwait 100 ms\n");
     EXPECT_EQ(logOf("photo").size(), 2u);
 }
 
