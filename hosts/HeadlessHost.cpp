@@ -1,15 +1,7 @@
 #include "hosts/HeadlessHost.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-
-#include <stb/stb_image_write.h>
-
+#include "hosts/ScriptRecords.h"
 #include "platform/headless/HeadlessGL.h"
-#include "runtime/automation/EventLog.h"
-#include "runtime/automation/TreeDump.h"
 #include "runtime/render/GL.h"
 #include "runtime/render/Renderer.h"
 
@@ -21,24 +13,6 @@ namespace {
 std::unique_ptr<platform::HeadlessServices> makeServices(const HostSettings& settings) {
     if (settings.galleryFolder.empty()) return std::make_unique<platform::HeadlessServices>();
     return std::make_unique<platform::HeadlessServices>(settings.galleryFolder, "kivaro");
-}
-
-// Writes `bytes` as the whole of `file`; the reason when any of it did not reach the file
-// (a full disk shows only when the last of it is flushed), empty when all did.
-std::string writeWholeFile(const std::string& file, const std::string& bytes) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return std::strerror(errno);
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
-    const int writeError = errno;
-    if (std::fclose(out) != 0 || !written) {
-        std::string why = std::strerror(written ? errno : writeError);
-        // No cut-off file stays behind (a device such as /dev/full is left alone).
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
-        return why;
-    }
-    return "";
 }
 
 }  // namespace
@@ -76,7 +50,16 @@ void HeadlessHost::stepFrames(int frames) {
         services_->advanceMs(1000.0 * (core_->frame() + 1) / frameRate() - services_->nowMs());
         core_->tickFrame();
         core_->advanceClock(seconds);
+        if (core_->settings().drawEveryFrame) drawFrame();
     }
+}
+
+void HeadlessHost::drawFrame() {
+    if (!gl_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, gl_->framebuffer());
+    renderer_->render(core_->stage());
+    // The frame is whole when GL has drawn it, as a window's is when it is shown.
+    glFinish();
 }
 
 void HeadlessHost::backKey() {
@@ -115,36 +98,15 @@ bool HeadlessHost::screenshot(const std::string& file, std::string& error) {
         error = std::string("no picture: ") + e.what();
         return false;
     }
-    std::string png;
-    auto append = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);
-    };
-    if (!stbi_write_png_to_func(append, &png, 480, 800, 4, pixels.data(), 480 * 4)) {
-        error = "could not encode the picture '" + file + "'";
-        return false;
-    }
-    if (std::string why = writeWholeFile(file, png); !why.empty()) {
-        error = "could not write the picture '" + file + "': " + why;
-        return false;
-    }
-    return true;
+    return writePicture(file, 480, 800, pixels, error);
 }
 
 nlohmann::json HeadlessHost::snapshot() const {
-    auto& log = automation::EventLog::instance();
-    return {{"frame", core_->frame()},
-            {"timeMs", services_->nowMs()},
-            {"stage", automation::dumpTree(core_->stage())},
-            {"state", log.state()},
-            {"log", log.entries()}};
+    return appSnapshot(*core_, services_->nowMs());
 }
 
 bool HeadlessHost::dump(const std::string& file, std::string& error) {
-    if (std::string why = writeWholeFile(file, snapshot().dump(1) + "\n"); !why.empty()) {
-        error = "could not write the dump '" + file + "': " + why;
-        return false;
-    }
-    return true;
+    return writeDump(file, snapshot(), error);
 }
 
 }  // namespace rt

@@ -18,7 +18,8 @@ namespace rt {
 class Renderer;
 
 // Runs the app without a window on a virtual clock: each logical frame moves the clock by one
-// frame's time. Scripts drive it (automation::Driver); game tests drive it directly.
+// frame's time. Scripts drive it (automation::Driver); game tests drive it directly. Frames
+// are not drawn unless the settings ask for it (drawEveryFrame); screenshots draw their own.
 class HeadlessHost final : public automation::Driver {
   public:
     explicit HeadlessHost(const HostSettings& settings);
@@ -46,6 +47,9 @@ class HeadlessHost final : public automation::Driver {
     AppCore& core() { return *core_; }
 
   private:
+    // Draws the stage offscreen and waits until GL has finished (--draw).
+    void drawFrame();
+
     std::unique_ptr<platform::HeadlessServices> services_;
     std::unique_ptr<AppCore> core_;
     std::unique_ptr<platform::HeadlessGL> gl_;

@@ -85,7 +85,9 @@ const std::vector<Flag>& flags() {
     static const std::vector<Flag> all = {
         {"--headless", "", "no window; the virtual clock (KIVARO_HEADLESS=1)",
          [](R& r, V) { return r.settings.headless = true; }},
-        {"--script", "FILE", "run these inputs, then end",
+        {"--draw", "", "headless: draw every frame offscreen, so a run can be timed whole",
+         [](R& r, V) { return r.settings.drawEveryFrame = true; }},
+        {"--script", "FILE", "run these inputs, then end (with a window: in it, in real time)",
          [](R& r, V v) { return r.settings.scriptFile = v, true; }},
         {"--dump", "FILE", "write a dump when the run ends",
          [](R& r, V v) { return r.settings.dumpFile = v, true; }},

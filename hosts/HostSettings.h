@@ -11,6 +11,7 @@ namespace rt {
 // docs/automation.md lists them.
 struct HostSettings {
     bool headless = false;
+    bool drawEveryFrame = false;  // headless: each frame is drawn offscreen, as a window draws it
     int frameRate = 30;
     std::optional<std::uint64_t> seed;
     std::string scriptFile;

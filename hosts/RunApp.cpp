@@ -69,9 +69,8 @@ bool readScript(const HostSettings& settings, const AppDefinition& app,
     return true;
 }
 
-int runHeadless(const HostSettings& settings, const AppDefinition& app) {
-    std::vector<automation::Command> commands;
-    if (!readScript(settings, app, commands)) return kBadInput;
+int runHeadless(const HostSettings& settings, const AppDefinition& app,
+                const std::vector<automation::Command>& commands) {
     HeadlessHost host(settings);
     std::string error;
     if (!host.start(app, error)) {
@@ -109,8 +108,10 @@ int runApp(int argc, char** argv, const AppDefinition& app, const HostSettings& 
         return 0;
     }
     const HostSettings& settings = read.settings;
-    if (settings.headless) return runHeadless(settings, app);
-    return runInWindow(settings, app, galleryFolderName, std::cerr);
+    std::vector<automation::Command> commands;
+    if (!readScript(settings, app, commands)) return kBadInput;
+    if (settings.headless) return runHeadless(settings, app, commands);
+    return runInWindow(settings, app, commands, galleryFolderName, std::cerr);
 }
 
 }  // namespace rt

@@ -4,6 +4,8 @@
 
 #include "hosts/FrameLoop.h"
 #include "hosts/FramePacer.h"
+#include "hosts/ScriptRecords.h"
+#include "hosts/WindowDriver.h"
 #include "platform/gallery/PicturesFolder.h"
 #include "platform/sdl/DesktopServices.h"
 #include "platform/sdl/SdlWindow.h"
@@ -12,6 +14,7 @@
 namespace rt {
 
 int runInWindow(const HostSettings& settings, const AppDefinition& app,
+                const std::vector<automation::Command>& script,
                 const std::string& galleryFolderName, std::ostream& errors) {
     platform::WindowOptions options;
     options.title = app.name;
@@ -38,11 +41,22 @@ int runInWindow(const HostSettings& settings, const AppDefinition& app,
     services.setKeepAwake(true);
     FrameLoop loop(core, *window, renderer, services);
     FramePacer pacer(window->refreshHz());
-    while (loop.step())
-        pacer.waitForNextFrame();
+    int code = 0;
+    if (script.empty()) {
+        while (loop.step())
+            pacer.waitForNextFrame();
+    } else {
+        WindowDriver driver(core, loop, pacer, renderer, services);
+        code = automation::runScript(driver, script, errors);
+    }
+    if (!settings.dumpFile.empty() &&
+        !writeDump(settings.dumpFile, appSnapshot(core, services.nowMs()), error)) {
+        errors << error << "\n";
+        code = code != 0 ? code : 2;
+    }
     services.setKeepAwake(false);
     core.setRenderer(nullptr);
-    return services.exitRequested().value_or(0);
+    return code != 0 ? code : services.exitRequested().value_or(0);
 }
 
 }  // namespace rt

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <thread>
 
+#include "e2e/Picture.h"
+
 #include "e2e/Game.h"
 #include "e2e/VirtualScreen.h"
 #include "e2e/XScreen.h"
@@ -137,6 +139,45 @@ TEST_F(WindowRun, EndsCleanlyWhenTerminated) {
     Outcome outcome = game->wait(60s);
     expectCleanEnd(outcome);
     EXPECT_EQ(outcome.code, 0) << outcome.errors;
+}
+
+// A script given without --headless runs in the window, in real time, and the window closes
+// with the script's exit code when it ends.
+TEST(WindowScript, RunsInTheWindowInRealTimeAndEndsWithIt) {
+    TempFolder folder;
+    VirtualScreen screen(kScreenWidth, kScreenHeight, folder);
+    Environment environment = gameEnvironment();
+    environment["DISPLAY"] = screen.display();
+    environment["WAYLAND_DISPLAY"] = "";
+    auto runScript = [&](const std::string& lines) {
+        const std::string script = folder.write("script.txt", lines);
+        return run({KV_E2E_PROGRAM, "--no-audio", "--assets", KV_E2E_ASSETS_DIR, "--script", script,
+                    "--dump", folder.file("dump.json")},
+                   environment, folder.file("errors.txt"), 120s);
+    };
+
+    const auto start = std::chrono::steady_clock::now();
+    Outcome outcome = runScript(
+        "wait 100\ntap btnCredits\nwait 5\n"
+        "expect Kivaro.GAME_STATE credits\nscreenshot " +
+        folder.file("credits.png") + "\n");
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    expectCleanEnd(outcome);
+    EXPECT_EQ(outcome.code, 0) << outcome.errors;
+    EXPECT_GE(seconds, 106 / 30.0) << "106 frames at 30 a second, in real time";
+    // A pass of the window's loop that comes late runs the frames it owes, so a few more may
+    // have passed than the script waited for.
+    EXPECT_GE(readJson(folder.file("dump.json")).value("frame", 0), 106);
+    Picture credits = readPng(folder.file("credits.png"));
+    EXPECT_EQ(credits.width, 480);
+    EXPECT_EQ(credits.height, 800);
+    EXPECT_GT(colourCount(credits), 16u) << "the credits screen is drawn";
+
+    outcome = runScript("step title\nwait 3\nexpect Kivaro.GAME_STATE credits\n");
+    expectCleanEnd(outcome);
+    EXPECT_EQ(outcome.code, 1) << "an expect that does not hold";
+    EXPECT_NE(outcome.errors.find("step 'title' not reached"), std::string::npos) << outcome.errors;
 }
 
 }  // namespace
