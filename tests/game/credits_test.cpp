@@ -3,6 +3,9 @@
 #include "game/audio/KVSoundController.h"
 #include "game/menus/KVCreditScreen.h"
 #include "game/shell/BuildSettings.h"
+#include "hosts/FrameLoop.h"
+#include "platform/Window.h"
+#include "runtime/render/Renderer.h"
 
 using kv::Kivaro;
 using kv::KVSoundController;
@@ -100,12 +103,42 @@ TEST_F(CreditsTest, LogosOpenTheirPagesInANewWindowAndTheCreditsStay) {
     EXPECT_NE(shell().creditScreen(), nullptr);
 }
 
+namespace {
+
+// A desktop window that hands the loop the mouse moves it is given and keeps the cursor the
+// loop asks it to show.
+class MouseWindow final : public platform::Window {
+  public:
+    platform::Size drawableSize() const override { return {480, 800}; }
+    void swap() override {}
+    void pollEvents(platform::EventSink& sink) override {
+        for (const rt::Point& at : moves)
+            sink.pointerMove(at.x, at.y, 0);
+        moves.clear();
+    }
+    void setCursor(platform::Cursor shown) override { cursor = shown; }
+
+    std::vector<rt::Point> moves;
+    platform::Cursor cursor = platform::Cursor::Arrow;
+};
+
+}  // namespace
+
 // On a desktop the mouse shows the hand over the credits' logos and the sound toggles, as the
-// screens ask, and the arrow elsewhere.
+// screens ask, and the arrow elsewhere: the window's loop asks the window for it.
 TEST_F(CreditsTest, TheHandShowsOverTheLogosAndTheSoundToggles) {
-    auto handAt = [this](const std::string& path) {
-        run("move " + path + "\n");
-        return host->stage().wantsHandCursor();
+    MouseWindow window;
+    rt::Renderer renderer(480, 800);
+    rt::FrameLoop loop(host->core(), window, renderer, host->services());
+    auto handAt = [&](const std::string& path) {
+        rt::DisplayObject* object = find(path);
+        if (!object) {
+            ADD_FAILURE() << "no " << path;
+            return false;
+        }
+        window.moves.push_back(rt::automation::tapPoint(*object));
+        loop.step();
+        return window.cursor == platform::Cursor::Hand;
     };
     EXPECT_TRUE(handAt("btnSound"));
     EXPECT_FALSE(handAt("btnPlay"));
