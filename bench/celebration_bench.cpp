@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "BigTarget.h"
 #include "GameOnScreen.h"
 #include "game/screens/KVFinalDressupOutput.h"
 #include "runtime/automation/ObjectPath.h"
@@ -60,48 +61,6 @@ struct Figures {
     int pieces = 0;
 };
 
-// A framebuffer of the big size in the game's own GL context, with stencil bits for masks.
-class BigTarget {
-  public:
-    BigTarget() {
-        glGenFramebuffers(1, &framebuffer_);
-        glGenTextures(1, &colour_);
-        glGenRenderbuffers(1, &stencil_);
-        glBindTexture(GL_TEXTURE_2D, colour_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-        // Mesa takes stencil alone or packed with depth, depending on the driver.
-        for (GLenum format : {GLenum(GL_STENCIL_INDEX8), GLenum(GL_DEPTH24_STENCIL8_OES)}) {
-            glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-            glRenderbufferStorage(GL_RENDERBUFFER, format, kWidth, kHeight);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                      stencil_);
-            if (format == GL_DEPTH24_STENCIL8_OES)
-                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                          stencil_);
-            if (complete()) break;
-        }
-    }
-    ~BigTarget() {
-        glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteRenderbuffers(1, &stencil_);
-        glDeleteTextures(1, &colour_);
-    }
-    BigTarget(const BigTarget&) = delete;
-    BigTarget& operator=(const BigTarget&) = delete;
-    void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
-    bool complete() const {
-        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-
-  private:
-    GLuint framebuffer_ = 0;
-    GLuint colour_ = 0;
-    GLuint stencil_ = 0;
-};
-
 // The game on its celebration screen: a look finished with a signature, the screen opened and
 // its buttons in place.
 struct Celebration : GameOnScreen {
@@ -131,7 +90,7 @@ struct Celebration : GameOnScreen {
 };
 
 Figures measureGame(Celebration& game, int frames) {
-    BigTarget target;
+    BigTarget target(kWidth, kHeight);
     if (!target.complete()) throw std::runtime_error("no 960 x 1600 framebuffer");
     rt::Renderer renderer(kWidth, kHeight);
     for (int n = 0; n < kWarmUpFrames; ++n)

@@ -1,5 +1,6 @@
 #include "runtime/render/Batcher.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace rt::render {
@@ -21,9 +22,7 @@ void uploadColorMatrix(const ShaderProgram& program, const ColorMatrix& m) {
 
 }  // namespace
 
-Batcher::Batcher() {
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
+Batcher::Batcher(const Shaders& shaders) : shaders_(shaders) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
@@ -36,32 +35,17 @@ Batcher::Batcher() {
 }
 
 Batcher::~Batcher() {
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
     glDeleteTextures(1, &whiteTexture_);
 }
 
 void Batcher::restoreState() {
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    struct Layout {
-        GLuint attribute;
-        GLint size;
-        std::size_t offset;
-    };
-    static constexpr Layout kLayout[] = {{kAttribPosition, 2, offsetof(Vertex, x)},
-                                         {kAttribUV, 2, offsetof(Vertex, u)},
-                                         {kAttribMultiplier, 4, offsetof(Vertex, multiplier)},
-                                         {kAttribOffset, 4, offsetof(Vertex, offset)}};
-    for (const Layout& l : kLayout) {
-        glEnableVertexAttribArray(l.attribute);
-        glVertexAttribPointer(l.attribute, l.size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(l.offset));
-    }
+    for (GLuint attribute : {kAttribPosition, kAttribUV, kAttribMultiplier, kAttribOffset})
+        glEnableVertexAttribArray(attribute);
     // Every picture is premultiplied.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glActiveTexture(GL_TEXTURE0);
@@ -77,25 +61,58 @@ bool Batcher::compatible(const BatchState& s) const {
     return s.texture == state_.texture && s.smooth == state_.smooth;
 }
 
+Batcher::Paint Batcher::paintFor(const BatchState& state, std::span<const Vertex> vertices) {
+    if (state.matrix) return Paint::Filtered;
+    if (state.texture == 0) return Paint::Fill;
+    // A picture's texels can only be scaled when no channel is offset or raised.
+    for (const Vertex& v : vertices) {
+        if (v.u < -0.5f) continue;
+        for (int c = 0; c < 4; ++c)
+            if (v.offset[c] != 0 || !(v.multiplier[c] >= 0 && v.multiplier[c] <= 1))
+                return Paint::Tinted;
+    }
+    return Paint::Picture;
+}
+
+const ShaderProgram& Batcher::paintProgram() const {
+    if (generalPaint_) return shaders_.filtered;
+    switch (paint_) {
+        case Paint::Fill:
+            return shaders_.fill;
+        case Paint::Picture:
+            return shaders_.picture;
+        case Paint::Tinted:
+            return shaders_.tinted;
+        case Paint::Filtered:
+            break;
+    }
+    return shaders_.filtered;
+}
+
 void Batcher::add(const BatchState& state, std::span<const Vertex> vertices,
                   std::span<const std::uint16_t> indices) {
     if (vertices.empty() || indices.empty()) return;
-    prepare(state, vertices.size());
+    prepare(state, vertices.size(), paintFor(state, vertices));
     auto first = static_cast<std::uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (std::uint16_t index : indices)
         indices_.push_back(static_cast<std::uint16_t>(first + index));
 }
 
-void Batcher::prepare(const BatchState& state, std::size_t vertexCount) {
+void Batcher::prepare(const BatchState& state, std::size_t vertexCount, Paint paint) {
     if (!vertices_.empty() && (!compatible(state) || vertices_.size() + vertexCount > kMaxVertices))
         flush();
     if (vertices_.empty()) {
         state_ = state;
-    } else if (state_.texture == 0) {
+        paint_ = paint;
+        return;
+    }
+    if (state_.texture == 0) {
         state_.texture = state.texture;
         state_.smooth = state.smooth;
     }
+    // Each paint program draws what the ones below it draw, so the batch takes the larger.
+    paint_ = std::max(paint_, paint);
 }
 
 void Batcher::addMesh(const BatchState& state, std::span<const Point> positions,
@@ -116,7 +133,7 @@ void Batcher::addMesh(const BatchState& state, std::span<const Point> positions,
         }
         return;
     }
-    prepare(state, positions.size());
+    prepare(state, positions.size(), paintFor(state, {}));
     auto first = static_cast<std::uint32_t>(vertices_.size());
     for (Point p : positions)
         vertices_.push_back(vertex(p));
@@ -151,9 +168,24 @@ void Batcher::bindTexture(GLuint texture, bool smooth) {
     }
 }
 
+void Batcher::pointAttributes() {
+    struct Layout {
+        GLuint attribute;
+        GLint size;
+        std::size_t offset;
+    };
+    static constexpr Layout kLayout[] = {{kAttribPosition, 2, offsetof(Vertex, x)},
+                                         {kAttribUV, 2, offsetof(Vertex, u)},
+                                         {kAttribMultiplier, 4, offsetof(Vertex, multiplier)},
+                                         {kAttribOffset, 4, offsetof(Vertex, offset)}};
+    for (const Layout& l : kLayout)
+        glVertexAttribPointer(l.attribute, l.size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(l.offset));
+}
+
 void Batcher::flush() {
     if (vertices_.empty()) return;
-    const ShaderProgram& program = *state_.program;
+    const ShaderProgram& program = state_.program ? *state_.program : paintProgram();
     useProgram(program);
     if (program.colorMatrix() >= 0) {
         if (!matrixUploaded_ || uploadedMatrix_ != state_.matrix) {
@@ -163,11 +195,9 @@ void Batcher::flush() {
         }
     }
     bindTexture(state_.texture, state_.smooth);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)), indices_.data(),
-                 GL_STREAM_DRAW);
+    vertexStream_.write(vertices_.data(), vertices_.size() * sizeof(Vertex));
+    pointAttributes();
+    indexStream_.write(indices_.data(), indices_.size() * sizeof(std::uint16_t));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
     vertices_.clear();

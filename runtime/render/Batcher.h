@@ -10,6 +10,8 @@
 #include "runtime/render/ColorState.h"
 #include "runtime/render/GL.h"
 #include "runtime/render/ShaderProgram.h"
+#include "runtime/render/Shaders.h"
+#include "runtime/render/StreamBuffer.h"
 
 namespace rt::render {
 
@@ -23,7 +25,8 @@ struct Vertex {
 constexpr float kSolidU = -1.0f;
 
 // What a run of triangles needs from GL. Texture 0 means solid colour only, which joins a
-// batch of any texture.
+// batch of any texture. A null program paints: the batcher picks the paint program that the
+// batch's triangles need (see Shaders).
 struct BatchState {
     const ShaderProgram* program = nullptr;
     GLuint texture = 0;
@@ -31,12 +34,12 @@ struct BatchState {
     std::optional<ColorMatrix> matrix;
 };
 
-// Gathers triangles that share a state into one dynamic vertex buffer and draws each run with
-// one call. It also owns the few pieces of GL state the runtime changes, so it can skip the
-// calls that would change nothing.
+// Gathers triangles that share a state and draws each run with one call, written into vertex
+// and index buffers that are kept from frame to frame. It also owns the few pieces of GL state the
+// runtime changes, so it can skip the calls that would change nothing.
 class Batcher {
   public:
-    Batcher();
+    explicit Batcher(const Shaders& shaders);
     ~Batcher();
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
@@ -65,17 +68,32 @@ class Batcher {
     int drawCalls() const { return drawCalls_; }
     void resetDrawCalls() { drawCalls_ = 0; }
 
+    // With `general` every painted batch goes through the program that does everything (the
+    // colour matrix included), whatever it holds: the reference the fitted programs are
+    // measured and compared against.
+    void setGeneralPaint(bool general) { generalPaint_ = general; }
+
   private:
+    // The paint programs from the least to the most they do.
+    enum class Paint { Fill, Picture, Tinted, Filtered };
+    static Paint paintFor(const BatchState& state, std::span<const Vertex> vertices);
+    const ShaderProgram& paintProgram() const;
+
     bool compatible(const BatchState& state) const;
     // Flushes when needed so that `vertexCount` more vertices in `state` fit the batch.
-    void prepare(const BatchState& state, std::size_t vertexCount);
+    void prepare(const BatchState& state, std::size_t vertexCount, Paint paint);
     void bindTexture(GLuint texture, bool smooth);
+    // Points the vertex attributes at the vertex buffer bound now.
+    void pointAttributes();
 
+    const Shaders& shaders_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
     BatchState state_;
-    GLuint vertexBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
+    Paint paint_ = Paint::Fill;
+    bool generalPaint_ = false;
+    StreamBuffer vertexStream_{GL_ARRAY_BUFFER};
+    StreamBuffer indexStream_{GL_ELEMENT_ARRAY_BUFFER};
     GLuint whiteTexture_ = 0;
     GLuint boundProgram_ = 0;
     std::array<float, 4> projection_{1, 1, 0, 0};

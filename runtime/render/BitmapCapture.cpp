@@ -69,7 +69,7 @@ std::uint64_t Renderer::startCapture(const DisplayObject& subtree, const BitmapD
     // box filter gives back exactly the pixels the drawing leaves alone.
     GLuint old = c.textures.textureFor(target.source());
     if (old) {
-        render::BatchState state{&c.shaders.sprite, old, false, std::nullopt};
+        render::BatchState state{nullptr, old, false, std::nullopt};
         c.batcher.addQuad(state, render::quadVertices({}, wholeOf(width * scale, height * scale), 0,
                                                       0, 1, 1, {}));
     }

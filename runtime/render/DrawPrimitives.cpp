@@ -8,7 +8,7 @@ namespace {
 BatchState stateFor(RenderContext& context, GLuint texture, bool smooth, const ColorState& color,
                     bool asMask) {
     if (asMask) return {&context.shaders.mask, texture, smooth, std::nullopt};
-    return {&context.shaders.sprite, texture, smooth, color.matrix};
+    return {nullptr, texture, smooth, color.matrix};
 }
 
 void drawPicture(RenderContext& context, const std::shared_ptr<TextureSource>& page,

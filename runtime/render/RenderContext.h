@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/render/Batcher.h"
+#include "runtime/render/BlurCache.h"
 #include "runtime/render/DisplayBitmaps.h"
 #include "runtime/render/FramebufferPool.h"
 #include "runtime/render/MeshCache.h"
@@ -13,17 +14,21 @@ namespace rt::render {
 // Everything the renderer keeps between frames.
 struct RenderContext {
     Shaders shaders;
-    Batcher batcher;
+    Batcher batcher{shaders};
     TextureCache textures;
     MeshCache meshes;
     FramebufferPool framebuffers;
     DisplayBitmaps displayBitmaps{framebuffers};
+    BlurCache blurs{framebuffers};
     RenderTargets targets{batcher};
+    // Whether blurred pictures are kept while their objects stay the same.
+    bool keepBlurs = true;
 
     void collectGarbage() {
         textures.collectGarbage();
         meshes.collectGarbage();
         displayBitmaps.collectGarbage();
+        blurs.collectGarbage();
     }
 };
 

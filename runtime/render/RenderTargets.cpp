@@ -16,18 +16,25 @@ void RenderTargets::push(const RenderTarget& target, std::optional<std::uint32_t
     bind(stack_.back());
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
-    glStencilMask(0xFF);
-    glClearStencil(0);
-    if (!clearArgb) {
-        glClear(GL_STENCIL_BUFFER_BIT);
-        return;
-    }
+    if (!clearArgb) return;
     float a = static_cast<float>(*clearArgb >> 24) / 255.0f;
     auto channel = [&](int shift) {
         return static_cast<float>((*clearArgb >> shift) & 0xFF) / 255.0f * a;
     };
     glClearColor(channel(16), channel(8), channel(0), a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void RenderTargets::prepareStencil(Level& level) {
+    if (level.stencilCleared) return;
+    level.stencilCleared = true;
+    // Depth goes with it (nothing uses it): where the two share one buffer, clearing both is
+    // one fill instead of a masked one.
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    applyClipping(level);
 }
 
 void RenderTargets::pop() {
@@ -86,6 +93,7 @@ void RenderTargets::popScissor() {
 void RenderTargets::drawIntoStencil(const std::function<void()>& drawShape, int testValue,
                                     GLenum op) {
     batcher_.flush();
+    prepareStencil(stack_.back());
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, testValue, 0xFF);
@@ -100,6 +108,7 @@ void RenderTargets::drawEachPixelOnce(const std::function<void()>& draw) {
     Level& level = stack_.back();
     const auto depth = static_cast<GLint>(level.stencilDepth);
     batcher_.flush();
+    prepareStencil(level);
     glEnable(GL_STENCIL_TEST);
     glStencilMask(kDrawnBit);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);

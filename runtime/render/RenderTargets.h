@@ -33,8 +33,9 @@ class RenderTargets {
   public:
     explicit RenderTargets(Batcher& batcher) : batcher_(batcher) {}
 
-    // Binds `target`, clears it to `clearArgb` (premultiplied on the way), or keeps its colour
-    // when there is none, and clears its stencil.
+    // Binds `target` and clears it to `clearArgb` (premultiplied on the way), or keeps its
+    // colour when there is none. Its stencil is cleared when a mask first needs it, so a
+    // target without masks never clears one.
     void push(const RenderTarget& target, std::optional<std::uint32_t> clearArgb);
     // Back to the target below, with its clipping as it was.
     void pop();
@@ -55,7 +56,10 @@ class RenderTargets {
         RenderTarget target;
         std::vector<PixelRect> scissors;
         int stencilDepth = 0;
+        bool stencilCleared = false;
     };
+    // Clears the stencil of the current target unless it is clear already.
+    void prepareStencil(Level& level);
     void bind(const Level& level);
     void applyClipping(const Level& level);
     void drawIntoStencil(const std::function<void()>& drawShape, int testValue, GLenum op);

@@ -21,6 +21,12 @@ void Renderer::setDrawableSize(int width, int height) {
     height_ = height;
 }
 
+void Renderer::setFillPath(FillPath path) {
+    const bool general = path == FillPath::General;
+    context_->batcher.setGeneralPaint(general);
+    context_->keepBlurs = !general;
+}
+
 void Renderer::releaseUnused() {
     context_->collectGarbage();
 }

@@ -21,6 +21,13 @@ struct Framebuffer;
 // or the headless stand-in), and into offscreen framebuffers of its own.
 class Renderer {
   public:
+    // How pixels are filled. `Fitted`, the default: each batch through the least program it
+    // needs (a solid fill reads no texture, the colour matrix only under a filter), and a
+    // blurred object keeps its blurred picture while it and all it holds stay the same.
+    // `General`: every batch through the one program that does everything and every blur made
+    // again each frame, the reference the fitted path is measured and compared against.
+    enum class FillPath { Fitted, General };
+
     // Throws std::runtime_error when the shaders do not build.
     Renderer(int drawableWidth, int drawableHeight);
     ~Renderer();
@@ -32,6 +39,7 @@ class Renderer {
     int drawableHeight() const { return height_; }
     // What shows where nothing is drawn (0xRRGGBB, opaque). White by default, as in Flash.
     void setBackgroundColor(std::uint32_t rgb) { background_ = rgb; }
+    void setFillPath(FillPath path);
 
     // Draws the stage stretched to the whole drawable in both directions (exact fit).
     void render(const Stage& stage);

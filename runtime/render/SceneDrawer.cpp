@@ -90,25 +90,41 @@ void SceneDrawer::drawBlurred(const DisplayObject& object, const Matrix& toTarge
             .intersected(visible);
     if (region.empty()) return;
     context_.batcher.flush();
-    Framebuffer* content = context_.framebuffers.acquire(region.width, region.height);
-    if (!content) {
-        // Larger than GL can blur at once: shown sharp rather than not at all.
-        drawContent(object, toTarget, contentColor(object, parentColor));
-        return;
-    }
 
     // The content with its colour-matrix filters, then the blur, then tint and alpha on the way
-    // out, as Flash applies a filter before the object's colour transform.
-    Matrix shift{1, 0, 0, 1, static_cast<float>(-region.x), static_cast<float>(-region.y)};
-    context_.targets.push(
-        {content->id, content->width, content->height, false, shift * outer.rootToTarget}, 0);
-    drawContent(object, shift * toTarget, ColorState{}.within(nullptr, 1, object.filters));
-    context_.targets.pop();
-    blurFramebuffer(context_, *content, region.width, region.height, blurX, blurY);
+    // out, as Flash applies a filter before the object's colour transform. A picture kept from
+    // an earlier frame serves while nothing about it has changed.
+    const Matrix shift{1, 0, 0, 1, static_cast<float>(-region.x), static_cast<float>(-region.y)};
+    std::uint64_t fingerprint = 0;
+    const bool keepable = context_.keepBlurs && drawingFingerprint(object, fingerprint);
+    if (keepable) {
+        for (float v :
+             {static_cast<float>(region.width), static_cast<float>(region.height), blurX, blurY})
+            mixInto(fingerprint, v);
+        for (const Matrix& m : {shift * toTarget, shift * outer.rootToTarget})
+            for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+                mixInto(fingerprint, v);
+    }
+    const Framebuffer* content = keepable ? context_.blurs.find(object, fingerprint) : nullptr;
+    Framebuffer* made = nullptr;
+    if (!content) {
+        made = context_.framebuffers.acquire(region.width, region.height);
+        if (!made) {
+            // Larger than GL can blur at once: shown sharp rather than not at all.
+            drawContent(object, toTarget, contentColor(object, parentColor));
+            return;
+        }
+        context_.targets.push(
+            {made->id, made->width, made->height, false, shift * outer.rootToTarget}, 0);
+        drawContent(object, shift * toTarget, ColorState{}.within(nullptr, 1, object.filters));
+        context_.targets.pop();
+        blurFramebuffer(context_, *made, region.width, region.height, blurX, blurY);
+        content = made;
+    }
 
     ChannelTransform own =
         ChannelTransform::from(object.colorTransform.value_or(ColorTransform{}), object.alpha);
-    BatchState state{&context_.shaders.sprite, content->texture, true, parentColor.matrix};
+    BatchState state{nullptr, content->texture, true, parentColor.matrix};
     Rect dest{static_cast<float>(region.x), static_cast<float>(region.y),
               static_cast<float>(region.width), static_cast<float>(region.height)};
     context_.batcher.addQuad(
@@ -116,7 +132,11 @@ void SceneDrawer::drawBlurred(const DisplayObject& object, const Matrix& toTarge
                             static_cast<float>(region.height) / content->height,
                             parentColor.vertex.after(own)));
     context_.batcher.flush();
-    context_.framebuffers.release(content);
+    if (!made) return;
+    if (keepable)
+        context_.blurs.keep(object, fingerprint, made);
+    else
+        context_.framebuffers.release(made);
 }
 
 Matrix SceneDrawer::maskToTarget(const DisplayObject& mask) const {

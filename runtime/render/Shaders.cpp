@@ -5,13 +5,20 @@
 namespace rt::render {
 namespace {
 
-// uProjection maps target pixels to clip space: scale in xy, offset in zw.
-constexpr const char* kVertexShader = R"(
+// The vertex layout all programs share. uProjection maps target pixels to clip space: scale in
+// xy, offset in zw.
+constexpr const char* kVertexInputs = R"(
 attribute vec2 aPosition;
 attribute vec2 aUV;
 attribute vec4 aMultiplier;
 attribute vec4 aOffset;
 uniform vec4 uProjection;
+vec4 clipPosition() {
+    return vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kVertexMain = R"(
 varying vec2 vUV;
 varying vec4 vMultiplier;
 varying vec4 vOffset;
@@ -19,11 +26,48 @@ void main() {
     vUV = aUV;
     vMultiplier = aMultiplier;
     vOffset = aOffset;
-    gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+    gl_Position = clipPosition();
 }
 )";
 
-constexpr const char* kSpriteFragment = R"(
+// Per vertex, premultiplied: the colour of a solid vertex (white through its transform), or for
+// a picture's vertex the factor that scales its premultiplied texels (its multiplier on
+// straight colour, times alpha).
+constexpr const char* kPaintVertexMain = R"(
+varying vec2 vUV;
+varying vec4 vColor;
+void main() {
+    vUV = aUV;
+    vec4 solid = clamp(aMultiplier + aOffset, 0.0, 1.0);
+    vec4 color = aUV.x < -0.5 ? solid : aMultiplier;
+    vColor = vec4(color.rgb * color.a, color.a);
+    gl_Position = clipPosition();
+}
+)";
+
+const std::string kVertexShader = std::string(kVertexInputs) + kVertexMain;
+const std::string kPaintVertexShader = std::string(kVertexInputs) + kPaintVertexMain;
+
+constexpr const char* kFillFragment = R"(
+precision mediump float;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = vColor;
+}
+)";
+
+constexpr const char* kPictureFragment = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vUV;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = mix(texture2D(uTexture, vUV), vec4(1.0), step(vUV.x, -0.5)) * vColor;
+}
+)";
+
+// With FILTERED defined, the colour matrix follows.
+constexpr const char* kTintedFragment = R"(
 precision mediump float;
 uniform sampler2D uTexture;
 uniform mat4 uColorMatrix;
@@ -35,10 +79,16 @@ void main() {
     vec4 texel = mix(texture2D(uTexture, vUV), vec4(1.0), step(vUV.x, -0.5));
     vec3 rgb = texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0);
     vec4 color = clamp(vec4(rgb, texel.a) * vMultiplier + vOffset, 0.0, 1.0);
+#ifdef FILTERED
     color = clamp(uColorMatrix * color + uColorOffset, 0.0, 1.0);
+#endif
     gl_FragColor = vec4(color.rgb * color.a, color.a);
 }
 )";
+
+std::string filteredFragment() {
+    return std::string("#define FILTERED\n") + kTintedFragment;
+}
 
 constexpr const char* kMaskFragment = R"(
 precision mediump float;
@@ -76,8 +126,11 @@ void main() {
 }  // namespace
 
 Shaders::Shaders()
-    : sprite(kVertexShader, kSpriteFragment),
-      mask(kVertexShader, kMaskFragment),
-      blur(kVertexShader, blurFragment().c_str()) {}
+    : fill(kPaintVertexShader.c_str(), kFillFragment),
+      picture(kPaintVertexShader.c_str(), kPictureFragment),
+      tinted(kVertexShader.c_str(), kTintedFragment),
+      filtered(kVertexShader.c_str(), filteredFragment().c_str()),
+      mask(kVertexShader.c_str(), kMaskFragment),
+      blur(kVertexShader.c_str(), blurFragment().c_str()) {}
 
 }  // namespace rt::render

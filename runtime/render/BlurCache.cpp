@@ -1,0 +1,142 @@
+#include "runtime/render/BlurCache.h"
+
+#include <bit>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Shape.h"
+
+namespace rt::render {
+namespace {
+
+constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ull;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
+
+void mixPointer(std::uint64_t& hash, const void* pointer) {
+    mixInto(hash, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer)));
+}
+
+void mixMatrix(std::uint64_t& hash, const Matrix& m) {
+    for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+        mixInto(hash, v);
+}
+
+void mixFilters(std::uint64_t& hash, const FilterList& filters) {
+    mixInto(hash, static_cast<std::uint64_t>(filters.size()));
+    for (const Filter& filter : filters) {
+        if (const auto* blur = std::get_if<BlurFilter>(&filter)) {
+            mixInto(hash, blur->blurX);
+            mixInto(hash, blur->blurY);
+        } else {
+            for (float v : std::get<ColorMatrixFilter>(filter).matrix)
+                mixInto(hash, v);
+        }
+    }
+}
+
+void mixColor(std::uint64_t& hash, const DisplayObject& object) {
+    mixInto(hash, object.alpha);
+    mixInto(hash, static_cast<std::uint64_t>(object.colorTransform.has_value()));
+    if (const auto& t = object.colorTransform)
+        for (float v : {t->redMultiplier, t->greenMultiplier, t->blueMultiplier, t->alphaMultiplier,
+                        t->redOffset, t->greenOffset, t->blueOffset, t->alphaOffset})
+            mixInto(hash, v);
+}
+
+// What `object` shows of its own: which picture, which part of it, which drawing.
+bool mixContent(std::uint64_t& hash, const DisplayObject& object) {
+    if (const auto* image = dynamic_cast<const Image*>(&object)) {
+        const auto& region = image->region();
+        mixPointer(hash, region.get());
+        if (!region) return true;
+        mixPointer(hash, region->page.get());
+        if (region->page) mixInto(hash, region->page->version);
+        for (float v : {region->u0, region->v0, region->u1, region->v1, region->frame.x,
+                        region->frame.y, region->frame.width, region->frame.height})
+            mixInto(hash, v);
+    } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+        mixInto(hash, static_cast<std::uint64_t>(bitmap->smoothing));
+        mixPointer(hash, bitmap->bitmapData.get());
+        if (!bitmap->bitmapData) return true;
+        // A bitmap on the display is drawn into on the GPU, which no version follows.
+        if (bitmap->bitmapData->isOnDisplay()) return false;
+        mixPointer(hash, bitmap->bitmapData->source().get());
+        mixInto(hash, bitmap->bitmapData->source()->version);
+    } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+        mixPointer(hash, shape);
+        mixInto(hash, shape->graphics.version());
+    }
+    return true;
+}
+
+bool mixSubtree(std::uint64_t& hash, const DisplayObject& object, bool isRoot) {
+    mixPointer(hash, &object);
+    if (!isRoot) {
+        mixInto(hash, static_cast<std::uint64_t>(object.visible && !object.isMask()));
+        if (!object.visible || object.isMask()) return true;
+        mixMatrix(hash, object.localMatrix());
+        mixColor(hash, object);
+    }
+    mixFilters(hash, object.filters);
+    if (const DisplayObject* mask = object.mask().get()) {
+        // A mask may lie anywhere in the tree: where it is on the stage counts.
+        mixMatrix(hash, mask->globalMatrix());
+        if (!mixSubtree(hash, *mask, true)) return false;
+    }
+    if (!mixContent(hash, object)) return false;
+    if (const DisplayObjectContainer* container = object.asContainer()) {
+        mixInto(hash, static_cast<std::uint64_t>(container->children().size()));
+        for (const DisplayObjectPtr& child : container->children())
+            if (!mixSubtree(hash, *child, false)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void mixInto(std::uint64_t& hash, std::uint64_t value) {
+    hash = (hash ^ value) * kFnvPrime;
+}
+
+void mixInto(std::uint64_t& hash, float value) {
+    mixInto(hash, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value)));
+}
+
+bool drawingFingerprint(const DisplayObject& object, std::uint64_t& fingerprint) {
+    fingerprint = kFnvOffset;
+    return mixSubtree(fingerprint, object, true);
+}
+
+BlurCache::~BlurCache() {
+    for (auto& [object, entry] : entries_)
+        pool_.release(entry.picture);
+}
+
+const Framebuffer* BlurCache::find(const DisplayObject& object, std::uint64_t fingerprint) {
+    auto it = entries_.find(&object);
+    if (it == entries_.end() || it->second.owner.expired() || it->second.fingerprint != fingerprint)
+        return nullptr;
+    it->second.shown = true;
+    return it->second.picture;
+}
+
+void BlurCache::keep(const DisplayObject& object, std::uint64_t fingerprint, Framebuffer* picture) {
+    Entry& entry = entries_[&object];
+    if (entry.picture != picture) pool_.release(entry.picture);
+    entry = {object.weak_from_this(), fingerprint, picture, true};
+}
+
+void BlurCache::collectGarbage() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.shown && !it->second.owner.expired()) {
+            it->second.shown = false;
+            ++it;
+        } else {
+            pool_.release(it->second.picture);
+            it = entries_.erase(it);
+        }
+    }
+}
+
+}  // namespace rt::render
