@@ -1,10 +1,16 @@
-// runApp in a browser: the page's canvas, its services and the browser's animation frames.
+// runApp in a browser: the page's canvas, its services and the browser's animation frames;
+// or, when the page's address names a script, the same headless run as on the desktop, whose
+// end goes back to the page.
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "hosts/FrameLoop.h"
+#include "hosts/HeadlessHost.h"
+#include "hosts/HeadlessRun.h"
 #include "hosts/RunApp.h"
 #include "platform/web/MainLoop.h"
+#include "platform/web/PageFunctions.h"
 #include "platform/web/WebServices.h"
 #include "platform/web/WebWindow.h"
 #include "runtime/render/Renderer.h"
@@ -32,6 +38,23 @@ const char* noEnvironment(const char*) {
     return nullptr;
 }
 
+// Runs the script at once (its frames take no time) and hands its end to the page: the exit
+// code, the dump as a dump file would hold it and what went wrong, which also goes to the
+// console.
+int runScriptForPage(const HostSettings& settings, const AppDefinition& app) {
+    std::ostringstream errors;
+    std::string dump = "null";
+    std::vector<automation::Command> commands;
+    const int code =
+        !readScript(settings, app, commands, errors)
+            ? kBadInput
+            : runHeadless(settings, app, commands, errors,
+                          [&dump](const HeadlessHost& host) { dump = host.snapshot().dump(); });
+    std::cerr << errors.str();
+    kv_script_ended(code, dump.c_str(), errors.str().c_str());
+    return code;
+}
+
 }  // namespace
 
 int runApp(int argc, char** argv, const AppDefinition& app, const HostSettings& defaults,
@@ -44,6 +67,7 @@ int runApp(int argc, char** argv, const AppDefinition& app, const HostSettings& 
         return kBadInput;
     }
     if (read.settings.assetsFolder.empty()) read.settings.assetsFolder = kPackedAssets;
+    if (read.settings.headless) return runScriptForPage(read.settings, app);
     auto window = platform::createWebWindow("#canvas");
     if (!window) {
         std::cerr << "this browser has no WebGL\n";

@@ -19,4 +19,7 @@ int kv_take_back_presses();
 void kv_show_hand_cursor(const char* canvasSelector, bool hand);
 // Tells the page that the game has ended.
 void kv_game_ended();
+// Hands the page the end of a scripted run: its exit code, the dump (JSON) and what went
+// wrong (empty when nothing did).
+void kv_script_ended(int exitCode, const char* dumpJson, const char* errors);
 }

@@ -76,4 +76,10 @@ mergeInto(LibraryManager.library, {
   kv_game_ended: function () {
     if (Module.onGameEnded) Module.onGameEnded();
   },
+
+  kv_script_ended: function (exitCode, dumpJson, errors) {
+    if (Module.onScriptEnded) {
+      Module.onScriptEnded(exitCode, UTF8ToString(dumpJson), UTF8ToString(errors));
+    }
+  },
 });

@@ -3,7 +3,8 @@
 // buttons are from the desktop program's dump of the same play, and taps them with real
 // touch events. Screenshots go to docs/web/. Usage: node run.mjs SITE_DIR DESKTOP_PROGRAM
 import { createServer } from "node:http";
-import { readFile, mkdir, writeFile } from "node:fs/promises";
+import { readFile, mkdir, writeFile, mkdtemp } from "node:fs/promises";
+import { existsSync } from "node:fs";
 import { execFileSync } from "node:child_process";
 import { gzipSync } from "node:zlib";
 import { tmpdir } from "node:os";
@@ -11,21 +12,25 @@ import path from "node:path";
 import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
 
-const [siteDir, desktopProgram] = process.argv.slice(2);
-const docsDir = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../docs/web");
+const [siteDir, desktopProgram] = process.argv.slice(2).map((argument) => path.resolve(argument));
+const here = path.dirname(new URL(import.meta.url).pathname);
+const docsDir = path.resolve(here, "../../docs/web");
+const scenariosDir = path.resolve(here, "scenarios");
 const STAGE = { width: 480, height: 800 };
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const TABLET = { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
                 ".webmanifest": "application/manifest+json", ".png": "image/png",
-                ".data": "application/octet-stream" };
+                ".data": "application/octet-stream", ".txt": "text/plain" };
 
-// A static file server for the site, as any would serve it.
+// A static file server for the site, as any would serve it, with the scenario scripts beside
+// the page.
 function serve(folder) {
-  const root = path.resolve(folder);
+  const roots = [path.resolve(folder), scenariosDir];
   const server = createServer(async (request, response) => {
     let name = decodeURIComponent(new URL(request.url, "http://x").pathname);
     if (name.endsWith("/")) name += "index.html";
+    const root = roots.find((candidate) => existsSync(path.join(candidate, path.normalize(name)))) || roots[0];
     const file = path.join(root, path.normalize(name));
     if (!file.startsWith(root + path.sep)) return response.writeHead(403).end();
     try {
@@ -110,9 +115,57 @@ await mkdir(docsDir, { recursive: true });
 const welcome = await positionsAfter(["wait 90"]);
 const board = await positionsAfter(["wait 90", "tap btnPlay", "wait 90"]);
 
+// Scenario runs make the same random choices both ways.
+const SEED = "7";
+
+// A scenario script run by the desktop program headless, in a folder of its own for the files
+// it writes: its exit code, what it said and its dump.
+async function runOnDesktop(scenario) {
+  const folder = await mkdtemp(path.join(tmpdir(), "kivaro-scenario-"));
+  const dump = path.join(folder, "end.json");
+  try {
+    execFileSync(desktopProgram, ["--headless", "--no-audio", "--seed", SEED, "--script", path.join(scenariosDir, scenario), "--dump", dump],
+                 { cwd: folder, stdio: ["ignore", "ignore", "pipe"] });
+    return { exitCode: 0, errors: "", dump: JSON.parse(await readFile(dump, "utf8")) };
+  } catch (error) {
+    return { exitCode: error.status, errors: String(error.stderr || error.message), dump: null };
+  }
+}
+
+// The same script run by the web app from ?script=, as the page hands its end over.
+async function runInBrowser(scenario) {
+  const context = await browser.newContext(PHONE);
+  const scripted = await context.newPage();
+  scripted.on("pageerror", (error) => errors.push(error.message));
+  await scripted.goto(`${address}?script=${encodeURIComponent(scenario)}&seed=${SEED}`);
+  await scripted.waitForFunction(() => window.kivaroScriptResult !== undefined, null, { timeout: 120000 });
+  const result = await scripted.evaluate(() => window.kivaroScriptResult);
+  await context.close();
+  return result;
+}
+
+const errors = [];
+await check("the same scenario passes on the desktop and in the browser, to the same end", async () => {
+  const scenario = "play-to-level-and-back.txt";
+  const [desktop, web] = [await runOnDesktop(scenario), await runInBrowser(scenario)];
+  assert.equal(desktop.exitCode, 0, `the desktop run failed: ${desktop.errors}`);
+  assert.equal(web.exitCode, 0, `the browser run failed: ${web.errors}`);
+  assert.equal(web.dump.frame, desktop.dump.frame, "the runs ended at different frames");
+  assert.deepEqual(web.dump.state, desktop.dump.state, "the runs ended in different states");
+  const sounds = (dump) => dump.log.filter((entry) => entry.kind === "sound").map((entry) => `${entry.frame} ${entry.asset}`);
+  assert.deepEqual(sounds(web.dump), sounds(desktop.dump), "the runs played different sounds");
+});
+
+await check("a script that is missing or not beside the page ends the run with a reason", async () => {
+  for (const [scenario, reason] of [["no-such-scenario.txt", /404/], ["../index.html", /beside the page/]]) {
+    const web = await runInBrowser(scenario);
+    assert.equal(web.exitCode, 2, scenario);
+    assert.match(web.errors, reason, scenario);
+  }
+});
+
 const phone = await browser.newContext(PHONE);
 const page = await phone.newPage();
-const errors = [];
 page.on("pageerror", (error) => errors.push(error.message));
 
 await check("the game starts and the title plays", async () => {
@@ -206,7 +259,7 @@ await check("the tablet shows the whole stage", async () => {
 });
 
 await check("no script error on the page", async () => {
-  assert.deepEqual(errors, []);
+  assert.deepEqual(errors, [], errors.join("; "));
 });
 
 await browser.close();

@@ -11,6 +11,50 @@
   var args = [];
   var portal = query.get("portal");
   if (portal && /^[A-Z]{2,8}$/.test(portal)) args.push("--portal", portal);
+  // ?seed=N makes every random choice repeatable, as the program's --seed does.
+  var seed = query.get("seed");
+  if (seed && /^[0-9]{1,20}$/.test(seed)) args.push("--seed", seed);
+
+  // ?script=NAME runs a script of inputs, a file served beside the page, headless and silent as
+  // `kivaro --headless --script` does, and hands its end to the page as kivaroScriptResult:
+  // { exitCode, dump, errors }. Only a plain file name is taken: no folder, no other site.
+  var scriptName = query.get("script");
+  var scriptText = null;
+  var scriptPath = "/scripts/run.txt";
+  function endScript(exitCode, dumpJson, errors) {
+    window.kivaroScriptResult = { exitCode: exitCode, dump: JSON.parse(dumpJson), errors: errors };
+    console.log("kivaro script ended with exit code " + exitCode);
+  }
+  if (scriptName !== null) {
+    if (/^[A-Za-z0-9][A-Za-z0-9._-]*$/.test(scriptName)) {
+      scriptText = fetch(scriptName).then(function (response) {
+        if (!response.ok) throw new Error("the server answered " + response.status);
+        return response.text();
+      }).then(function (text) {
+        return { text: text };
+      }, function (error) {
+        return { problem: error.message };
+      });
+    } else {
+      scriptText = Promise.resolve({ problem: "only a file beside the page can be a script" });
+    }
+    args.push("--headless", "--no-audio", "--script", scriptPath);
+  }
+  // The script is in the program's file system before the program starts.
+  function placeScript() {
+    if (!scriptText) return;
+    Module.addRunDependency("script");
+    scriptText.then(function (script) {
+      if (script.problem) {
+        endScript(2, "null", "cannot read the script '" + scriptName + "': " + script.problem);
+        bar.className = "done";
+        return;
+      }
+      Module.FS_createPath("/", "scripts", true, true);
+      Module.FS_createDataFile("/scripts", "run.txt", script.text, true, false, false);
+      Module.removeRunDependency("script");
+    });
+  }
 
   // Browsers keep sound off until the player touches the page. The game's sound output is
   // resumed on the first touch, click or key; the touch itself still reaches the game.
@@ -58,12 +102,14 @@
     canvas: document.getElementById("canvas"),
     arguments: args,
     setStatus: showProgress,
+    preRun: [placeScript],
     postRun: [function () {
       bar.className = "done";
       window.kivaroStartedMs = performance.now();
     }],
     // The game asked to end: a page cannot close, so it starts again at the welcome screen.
     onGameEnded: function () { location.reload(); },
+    onScriptEnded: endScript,
     // What tests read: the sound output's state.
     kivaroAudioStates: function () {
       return audioContexts.map(function (context) { return context.state; });
