@@ -1,6 +1,6 @@
 #include "runtime/render/BlurCache.h"
 
-#include <bit>
+#include <cstring>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -99,8 +99,12 @@ void mixInto(std::uint64_t& hash, std::uint64_t value) {
     hash = (hash ^ value) * kFnvPrime;
 }
 
+// The float's own bits (memcpy rather than std::bit_cast, which the browser build's C++
+// library does not have yet).
 void mixInto(std::uint64_t& hash, float value) {
-    mixInto(hash, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value)));
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    mixInto(hash, static_cast<std::uint64_t>(bits));
 }
 
 bool drawingFingerprint(const DisplayObject& object, std::uint64_t& fingerprint) {
