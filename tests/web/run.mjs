@@ -11,6 +11,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
+import { playByTouch } from "./touch-play.mjs";
 
 const [siteDir, desktopProgram] = process.argv.slice(2).map((argument) => path.resolve(argument));
 const here = path.dirname(new URL(import.meta.url).pathname);
@@ -145,15 +146,16 @@ async function runInBrowser(scenario) {
 }
 
 const errors = [];
-await check("the same scenario passes on the desktop and in the browser, to the same end", async () => {
-  const scenario = "play-to-level-and-back.txt";
-  const [desktop, web] = [await runOnDesktop(scenario), await runInBrowser(scenario)];
-  assert.equal(desktop.exitCode, 0, `the desktop run failed: ${desktop.errors}`);
-  assert.equal(web.exitCode, 0, `the browser run failed: ${web.errors}`);
-  assert.equal(web.dump.frame, desktop.dump.frame, "the runs ended at different frames");
-  assert.deepEqual(web.dump.state, desktop.dump.state, "the runs ended in different states");
-  const sounds = (dump) => dump.log.filter((entry) => entry.kind === "sound").map((entry) => `${entry.frame} ${entry.asset}`);
-  assert.deepEqual(sounds(web.dump), sounds(desktop.dump), "the runs played different sounds");
+await check("the same scenarios pass on the desktop and in the browser, to the same end", async () => {
+  for (const scenario of ["play-to-level-and-back.txt", "play-to-photo.txt"]) {
+    const [desktop, web] = [await runOnDesktop(scenario), await runInBrowser(scenario)];
+    assert.equal(desktop.exitCode, 0, `${scenario}: the desktop run failed: ${desktop.errors}`);
+    assert.equal(web.exitCode, 0, `${scenario}: the browser run failed: ${web.errors}`);
+    assert.equal(web.dump.frame, desktop.dump.frame, `${scenario}: the runs ended at different frames`);
+    assert.deepEqual(web.dump.state, desktop.dump.state, `${scenario}: the runs ended in different states`);
+    const events = (dump) => dump.log.map((entry) => `${entry.frame} ${entry.kind} ${entry.asset || ""}`);
+    assert.deepEqual(events(web.dump), events(desktop.dump), `${scenario}: the runs played and saved different things`);
+  }
 });
 
 await check("a script that is missing or not beside the page ends the run with a reason", async () => {
@@ -256,6 +258,24 @@ await check("the tablet shows the whole stage", async () => {
   const canvas = await tabletPage.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
   assert.deepEqual(canvas, [TABLET.viewport.width * 2, TABLET.viewport.height * 2], "the canvas is not at the device's pixels");
   await tablet.close();
+});
+
+await check("the camera on the celebration screen saves the photo as a 480 x 800 PNG download", async () => {
+  const context = await browser.newContext(PHONE);
+  const playing = await context.newPage();
+  playing.on("pageerror", (error) => errors.push(error.message));
+  await playing.goto(`${address}?seed=${SEED}`);
+  await started(playing);
+  const script = await readFile(path.join(scenariosDir, "play-to-photo.txt"), "utf8");
+  const downloaded = playing.waitForEvent("download", { timeout: 120000 });
+  await playByTouch(playing, PHONE.viewport, desktopProgram, script, SEED);
+  const download = await downloaded;
+  await playing.screenshot({ path: path.join(docsDir, "photo-phone.png") });
+  const png = await readFile(await download.path());
+  assert.match(download.suggestedFilename(), /^kivaro-.*\.png$/);
+  assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], "not a PNG");
+  assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [STAGE.width, STAGE.height], "not the stage's size");
+  await context.close();
 });
 
 await check("no script error on the page", async () => {
