@@ -16,7 +16,8 @@ struct GameOnScreen {
     std::unique_ptr<rt::HeadlessHost> host;
     std::shared_ptr<kv::Kivaro> shell;
 
-    GameOnScreen() {
+    // On the art of `artScale`: 2 is what a display of 960 x 1600 loads.
+    explicit GameOnScreen(int artScale = 1) {
         rt::HostSettings settings;
         settings.headless = true;
         settings.audio = false;
@@ -24,7 +25,7 @@ struct GameOnScreen {
         settings.assetsFolder = KV_BENCH_ASSETS_DIR;
         host = std::make_unique<rt::HeadlessHost>(settings);
         std::string error;
-        if (!host->start(kv::gameApp(), error)) throw std::runtime_error(error);
+        if (!host->start(kv::gameApp(), error, artScale)) throw std::runtime_error(error);
         shell = kv::shellOn(host->stage());
         host->stepFrames(1);
     }

@@ -27,7 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "BigTarget.h"
 #include "GameOnScreen.h"
 #include "game/screens/KVFinalDressupOutput.h"
 #include "runtime/automation/ObjectPath.h"
@@ -41,6 +40,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 960, kHeight = 1600;
+// The art a display of that size loads.
+const int kArtScale = rt::Renderer::atlasScaleFor(kWidth, kHeight);
 // The reference warms up for 12 s of its 30 ticks a second before it counts.
 constexpr int kWarmUpFrames = 12 * 30;
 
@@ -64,7 +65,7 @@ struct Figures {
 // The game on its celebration screen: a look finished with a signature, the screen opened and
 // its buttons in place.
 struct Celebration : GameOnScreen {
-    Celebration() {
+    Celebration() : GameOnScreen(kArtScale) {
         kv::Kivaro::POLICE_PLAYED = true;
         kv::Kivaro::CURRENT_LEVEL = 1;
         kv::Kivaro::topCurrentLabel_Police = "fr_top2";
@@ -90,9 +91,10 @@ struct Celebration : GameOnScreen {
 };
 
 Figures measureGame(Celebration& game, int frames) {
-    BigTarget target(kWidth, kHeight);
-    if (!target.complete()) throw std::runtime_error("no 960 x 1600 framebuffer");
-    rt::Renderer renderer(kWidth, kHeight);
+    // The game's own renderer: the art's pages keep no pixels once one renderer has them.
+    game.host->resizeDrawable(kWidth, kHeight);
+    if (!game.host->renderer()) throw std::runtime_error("no GL context");
+    rt::Renderer& renderer = *game.host->renderer();
     for (int n = 0; n < kWarmUpFrames; ++n)
         game.frame();
     renderer.render(game.host->stage());
@@ -103,7 +105,6 @@ Figures measureGame(Celebration& game, int frames) {
         const Clock::time_point start = Clock::now();
         game.frame();
         logic.push_back(msSince(start));
-        target.bind();
         renderer.render(game.host->stage());
         cpu.push_back(msSince(start));
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);

@@ -27,8 +27,8 @@ HeadlessHost::~HeadlessHost() {
     gl_.reset();
 }
 
-bool HeadlessHost::start(const AppDefinition& app, std::string& error) {
-    if (!core_->loadAssets(1, error)) return false;
+bool HeadlessHost::start(const AppDefinition& app, std::string& error, int artScale) {
+    if (!core_->loadAssets(artScale, error)) return false;
     try {
         gl_ = std::make_unique<platform::HeadlessGL>(480, 800);
         renderer_ = std::make_unique<Renderer>(480, 800);
@@ -90,6 +90,12 @@ std::vector<std::uint8_t> HeadlessHost::screenPixels() {
     return pixels;
 }
 
+void HeadlessHost::resizeDrawable(int width, int height) {
+    if (!gl_) return;
+    gl_->resize(width, height);
+    renderer_->setDrawableSize(width, height);
+}
+
 bool HeadlessHost::screenshot(const std::string& file, std::string& error) {
     std::vector<std::uint8_t> pixels;
     try {
@@ -98,7 +104,7 @@ bool HeadlessHost::screenshot(const std::string& file, std::string& error) {
         error = std::string("no picture: ") + e.what();
         return false;
     }
-    return writePicture(file, 480, 800, pixels, error);
+    return writePicture(file, gl_->width(), gl_->height(), pixels, error);
 }
 
 nlohmann::json HeadlessHost::snapshot() const {

@@ -25,8 +25,9 @@ class HeadlessHost final : public automation::Driver {
     explicit HeadlessHost(const HostSettings& settings);
     ~HeadlessHost() override;
 
-    // Loads the art and makes the app; false with a message naming what is missing.
-    bool start(const AppDefinition& app, std::string& error);
+    // Loads the art at `artScale` (1 unless a benchmark draws at a display's size) and makes
+    // the app; false with a message naming what is missing.
+    bool start(const AppDefinition& app, std::string& error, int artScale = 1);
 
     Stage& stage() override { return core_->stage(); }
     void stepFrames(int frames) override;
@@ -40,8 +41,13 @@ class HeadlessHost final : public automation::Driver {
 
     // The display tree, the app's fields and the log, as a dump writes them.
     nlohmann::json snapshot() const;
-    // The screen as a player would see it: straight RGBA, 480 x 800.
+    // The screen as a player would see it: straight RGBA, 480 x 800 (or the drawable's size).
     std::vector<std::uint8_t> screenPixels();
+    // For benchmarks that draw as a display of `width` x `height` pixels would: frames are
+    // drawn at that size from then on.
+    void resizeDrawable(int width, int height);
+    // Null when no GL context could be made.
+    Renderer* renderer() { return renderer_.get(); }
     int exitCode() const { return services_->exitRequested().value_or(0); }
     platform::HeadlessServices& services() { return *services_; }
     AppCore& core() { return *core_; }

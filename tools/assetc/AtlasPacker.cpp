@@ -24,47 +24,72 @@ void blit(Raster& page, const Raster& picture, int x, int y) {
     }
 }
 
+using Page = std::vector<stbrp_rect>;
+
+// Packs `page` afresh, all its pictures at once (the packer places them best that way); true
+// when every one found a place, which the rectangles then hold.
+bool packs(Page& page) {
+    static thread_local std::vector<stbrp_node> nodes(kMaxPageSize);
+    stbrp_context context;
+    stbrp_init_target(&context, kMaxPageSize, kMaxPageSize, nodes.data(), kMaxPageSize);
+    return stbrp_pack_rects(&context, page.data(), static_cast<int>(page.size())) == 1;
+}
+
+// Whether `page` with `more` added still packs; if so it keeps them.
+bool addsTo(Page& page, const Page& more) {
+    Page trial = page;
+    trial.insert(trial.end(), more.begin(), more.end());
+    if (!packs(trial)) return false;
+    page = std::move(trial);
+    return true;
+}
+
+// Where the pictures of one group go: all on the first page with room for the whole group,
+// else all on a new page, else (more than a page holds) in their order over new pages, each
+// filled before the next begins.
+void placeGroup(const Page& group, std::vector<Page>& pages) {
+    for (Page& page : pages)
+        if (addsTo(page, group)) return;
+    Page fresh;
+    if (addsTo(fresh, group)) return pages.push_back(std::move(fresh));
+    pages.emplace_back();
+    for (const stbrp_rect& picture : group)
+        if (!addsTo(pages.back(), {picture})) pages.push_back({picture});
+}
+
 }  // namespace
 
-AtlasLayout packAtlas(const std::vector<PixelSize>& pictures) {
+AtlasLayout packAtlas(const std::vector<PixelSize>& pictures, const std::vector<int>& groupOf) {
     AtlasLayout atlas;
     atlas.spots.resize(pictures.size());
-    std::vector<int> waiting;
-    for (size_t i = 0; i < pictures.size(); ++i) {
+    for (size_t i = 0; i < pictures.size(); ++i)
         if (pictures[i].width + 2 * kPadding > kMaxPageSize ||
             pictures[i].height + 2 * kPadding > kMaxPageSize)
             throw std::runtime_error(
                 "picture " + std::to_string(i) + " is " + std::to_string(pictures[i].width) +
                 " x " + std::to_string(pictures[i].height) + " pixels, too large for a " +
                 std::to_string(kMaxPageSize) + " pixel atlas page");
-        waiting.push_back(static_cast<int>(i));
+    std::vector<Page> pages;
+    for (size_t start = 0; start < pictures.size();) {
+        Page group;
+        size_t end = start;
+        for (; end < pictures.size() && groupOf[end] == groupOf[start]; ++end)
+            group.push_back({static_cast<int>(end), pictures[end].width + 2 * kPadding,
+                             pictures[end].height + 2 * kPadding, 0, 0, 0});
+        placeGroup(group, pages);
+        start = end;
     }
-    std::vector<stbrp_node> nodes(kMaxPageSize);
-    while (!waiting.empty()) {
-        std::vector<stbrp_rect> rects;
-        for (int index : waiting)
-            rects.push_back({index, pictures[index].width + 2 * kPadding,
-                             pictures[index].height + 2 * kPadding, 0, 0, 0});
-        stbrp_context context;
-        stbrp_init_target(&context, kMaxPageSize, kMaxPageSize, nodes.data(), kMaxPageSize);
-        stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
-
+    for (Page& rects : pages) {
+        packs(rects);  // as when it was last added to: the packer gives the same places again
         PixelSize page;
         const int pageIndex = static_cast<int>(atlas.pages.size());
-        std::vector<int> left;
         for (const auto& r : rects) {
-            if (!r.was_packed) {
-                left.push_back(r.id);
-                continue;
-            }
             page.width = std::max(page.width, r.x + r.w);
             page.height = std::max(page.height, r.y + r.h);
             atlas.spots[r.id] = {pageIndex, r.x + kPadding, r.y + kPadding, r.w - 2 * kPadding,
                                  r.h - 2 * kPadding};
         }
-        std::sort(left.begin(), left.end());
         atlas.pages.push_back(page);
-        waiting = std::move(left);
     }
     return atlas;
 }

@@ -29,9 +29,13 @@ struct AtlasLayout {
     std::vector<AtlasSpot> spots;  // one per picture, in the order given
 };
 
-// Packs the pictures onto as few pages as it can. Throws std::runtime_error naming the index
-// of a picture too large for a page.
-AtlasLayout packAtlas(const std::vector<PixelSize>& pictures);
+// Packs the pictures, given in the order they are drawn, so that pictures drawn together share
+// a page and the renderer draws them without changing textures: `groupOf` gives each picture
+// its group (the pictures of one group follow one another), and each group goes whole onto the
+// first page with room for it. A group larger than a page fills pages one after another in
+// its order, so that its layers, drawn back to front, change pages as few times as can be.
+// Throws std::runtime_error naming the index of a picture too large for a page.
+AtlasLayout packAtlas(const std::vector<PixelSize>& pictures, const std::vector<int>& groupOf);
 
 // Page `page` of `layout`: straight RGBA with every picture on it, padded by its edge pixels.
 // `pictureAt(i)` gives the pixels of picture i; it is asked only for the pictures on the page.

@@ -39,12 +39,21 @@ struct ImageKeyHash {
     }
 };
 
+// The images of a library in the order they are first drawn, and for each the class that
+// draws it first: a class's images are drawn together, so the atlas keeps them together.
+struct LibraryImages {
+    std::vector<DrawnPiece*> images;
+    std::vector<int> classOf;
+};
+
 // Gives every drawn piece its picture, sharing one image between pieces with the same pixels;
 // the pixels of the copies are let go at once.
-std::vector<DrawnPiece*> assignPictures(std::vector<DrawnClass>& results, LibraryLayout& layout) {
-    std::vector<DrawnPiece*> images;
+LibraryImages assignPictures(std::vector<DrawnClass>& results, LibraryLayout& layout) {
+    LibraryImages library;
+    std::vector<DrawnPiece*>& images = library.images;
     std::unordered_map<ImageKey, int, ImageKeyHash> known;
     for (auto& result : results) {
+        const int classIndex = static_cast<int>(layout.pictureOf.size());
         auto& pictureOf = layout.pictureOf.emplace_back();
         for (auto& tiles : result.drawn) {
             auto& pictures = pictureOf.emplace_back();
@@ -53,6 +62,7 @@ std::vector<DrawnPiece*> assignPictures(std::vector<DrawnClass>& results, Librar
                 auto [it, fresh] = known.emplace(ImageKey{&tile}, static_cast<int>(images.size()));
                 if (fresh) {
                     images.push_back(&tile);
+                    library.classOf.push_back(classIndex);
                 } else {
                     tile.scale1 = {};
                 }
@@ -61,17 +71,18 @@ std::vector<DrawnPiece*> assignPictures(std::vector<DrawnClass>& results, Librar
             }
         }
     }
-    return images;
+    return library;
 }
 
 // Packs and writes the atlas pages of one scale, a page at a time on each thread. Scale-2
 // pictures are drawn again as their page is made.
-std::vector<PageInfo> writeAtlas(const std::vector<DrawnPiece*>& images, int scale, int jobs,
+std::vector<PageInfo> writeAtlas(const LibraryImages& library, int scale, int jobs,
                                  const fs::path& out, LibraryLayout& layout) {
+    const std::vector<DrawnPiece*>& images = library.images;
     std::vector<PixelSize> sizes;
     for (const auto* image : images)
         sizes.push_back({image->scale1.width * scale, image->scale1.height * scale});
-    AtlasLayout atlas = packAtlas(sizes);
+    AtlasLayout atlas = packAtlas(sizes, library.classOf);
     for (size_t i = 0; i < images.size(); ++i)
         (scale == 1 ? layout.images[i].at1 : layout.images[i].at2) = atlas.spots[i];
     std::vector<PageInfo> info;
@@ -121,7 +132,8 @@ void removeStale(const fs::path& out, const std::set<std::string>& written) {
 void writeLibrary(const CompileOptions& options, const std::vector<AssetFile>& sounds,
                   std::vector<DrawnClass>& results, CompileReport& report) {
     LibraryLayout layout;
-    std::vector<DrawnPiece*> images = assignPictures(results, layout);
+    const LibraryImages library = assignPictures(results, layout);
+    const std::vector<DrawnPiece*>& images = library.images;
     layout.images.resize(images.size());
 
     std::string hitMasks;
@@ -137,8 +149,8 @@ void writeLibrary(const CompileOptions& options, const std::vector<AssetFile>& s
 
     const fs::path out = options.outputDir;
     fs::create_directories(out / kSoundFolder);
-    layout.pages1 = writeAtlas(images, 1, options.jobs, out, layout);
-    layout.pages2 = writeAtlas(images, 2, options.jobs, out, layout);
+    layout.pages1 = writeAtlas(library, 1, options.jobs, out, layout);
+    layout.pages2 = writeAtlas(library, 2, options.jobs, out, layout);
     std::set<std::string> written;
     for (const auto* pages : {&layout.pages1, &layout.pages2})
         for (const auto& page : *pages)
