@@ -12,8 +12,13 @@ PixelRect PixelRect::intersected(const PixelRect& o) const {
 
 void RenderTargets::push(const RenderTarget& target, std::optional<std::uint32_t> clearArgb) {
     batcher_.flush();
-    stack_.push_back({target, {}, 0});
-    bind(stack_.back());
+    if (depth_ == levels_.size()) levels_.emplace_back();
+    Level& level = levels_[depth_++];
+    level.target = target;
+    level.scissors.clear();
+    level.stencilDepth = 0;
+    level.stencilCleared = false;
+    bind(level);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     if (!clearArgb) return;
@@ -39,14 +44,14 @@ void RenderTargets::prepareStencil(Level& level) {
 
 void RenderTargets::pop() {
     batcher_.flush();
-    stack_.pop_back();
-    if (stack_.empty()) {
+    --depth_;
+    if (depth_ == 0) {
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_STENCIL_TEST);
         return;
     }
-    bind(stack_.back());
-    applyClipping(stack_.back());
+    bind(top());
+    applyClipping(top());
 }
 
 void RenderTargets::bind(const Level& level) {
@@ -75,7 +80,7 @@ void RenderTargets::applyClipping(const Level& level) {
 
 void RenderTargets::pushScissor(const PixelRect& rect) {
     batcher_.flush();
-    Level& level = stack_.back();
+    Level& level = top();
     PixelRect clipped = level.scissors.empty() ? rect : level.scissors.back().intersected(rect);
     level.scissors.push_back(clipped.empty() ? PixelRect{} : clipped);
     applyClipping(level);
@@ -83,17 +88,16 @@ void RenderTargets::pushScissor(const PixelRect& rect) {
 
 void RenderTargets::popScissor() {
     batcher_.flush();
-    Level& level = stack_.back();
+    Level& level = top();
     if (!level.scissors.empty()) level.scissors.pop_back();
     applyClipping(level);
 }
 
 // Only pixels at the current level take part, so a mask inside a mask can only narrow it, and
 // triangles of one mask that overlap count once.
-void RenderTargets::drawIntoStencil(const std::function<void()>& drawShape, int testValue,
-                                    GLenum op) {
+void RenderTargets::drawIntoStencil(DrawCallback drawShape, int testValue, GLenum op) {
     batcher_.flush();
-    prepareStencil(stack_.back());
+    prepareStencil(top());
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, testValue, 0xFF);
@@ -103,9 +107,9 @@ void RenderTargets::drawIntoStencil(const std::function<void()>& drawShape, int 
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void RenderTargets::drawEachPixelOnce(const std::function<void()>& draw) {
+void RenderTargets::drawEachPixelOnce(DrawCallback draw) {
     constexpr GLuint kDrawnBit = 0x80;
-    Level& level = stack_.back();
+    Level& level = top();
     const auto depth = static_cast<GLint>(level.stencilDepth);
     batcher_.flush();
     prepareStencil(level);
@@ -126,15 +130,15 @@ void RenderTargets::drawEachPixelOnce(const std::function<void()>& draw) {
     applyClipping(level);
 }
 
-void RenderTargets::pushStencil(const std::function<void()>& drawShape) {
-    Level& level = stack_.back();
+void RenderTargets::pushStencil(DrawCallback drawShape) {
+    Level& level = top();
     drawIntoStencil(drawShape, level.stencilDepth, GL_INCR);
     ++level.stencilDepth;
     applyClipping(level);
 }
 
-void RenderTargets::popStencil(const std::function<void()>& drawShape) {
-    Level& level = stack_.back();
+void RenderTargets::popStencil(DrawCallback drawShape) {
+    Level& level = top();
     if (level.stencilDepth == 0) return;
     drawIntoStencil(drawShape, level.stencilDepth, GL_DECR);
     --level.stencilDepth;

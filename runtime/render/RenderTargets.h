@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "runtime/geom/Geometry.h"
 #include "runtime/render/Batcher.h"
+#include "runtime/render/DrawCallback.h"
 
 namespace rt::render {
 
@@ -39,17 +39,17 @@ class RenderTargets {
     void push(const RenderTarget& target, std::optional<std::uint32_t> clearArgb);
     // Back to the target below, with its clipping as it was.
     void pop();
-    const RenderTarget& current() const { return stack_.back().target; }
-    bool empty() const { return stack_.empty(); }
+    const RenderTarget& current() const { return top().target; }
+    bool empty() const { return depth_ == 0; }
 
     void pushScissor(const PixelRect& rect);
     void popScissor();
     // `drawShape` adds the mask's triangles to the batcher with the mask program.
-    void pushStencil(const std::function<void()>& drawShape);
-    void popStencil(const std::function<void()>& drawShape);
+    void pushStencil(DrawCallback drawShape);
+    void popStencil(DrawCallback drawShape);
     // Draws the triangles `draw` adds so that each pixel takes them once, however they
     // overlap: a translucent stroke stays even where its segments and joins meet.
-    void drawEachPixelOnce(const std::function<void()>& draw);
+    void drawEachPixelOnce(DrawCallback draw);
 
   private:
     struct Level {
@@ -62,10 +62,16 @@ class RenderTargets {
     void prepareStencil(Level& level);
     void bind(const Level& level);
     void applyClipping(const Level& level);
-    void drawIntoStencil(const std::function<void()>& drawShape, int testValue, GLenum op);
+    void drawIntoStencil(DrawCallback drawShape, int testValue, GLenum op);
+
+    Level& top() { return levels_[depth_ - 1]; }
+    const Level& top() const { return levels_[depth_ - 1]; }
 
     Batcher& batcher_;
-    std::vector<Level> stack_;
+    // The levels in use are the first `depth_`; those above stay, with their scissor lists'
+    // room, for the next push.
+    std::vector<Level> levels_;
+    std::size_t depth_ = 0;
 };
 
 }  // namespace rt::render
