@@ -50,6 +50,8 @@ class Game {
         settings.audio = false;
         settings.seed = 7;
         settings.assetsFolder = KV_BENCH_ASSETS_DIR;
+        // Pages decoded on a worker, as in a window.
+        settings.decodeThreads = rt::DecodeWorkers::suitableThreadCount();
         core_ = std::make_unique<rt::AppCore>(settings, services_);
         std::string error;
         if (!core_->loadAssets(artScale, error)) throw std::runtime_error(error);

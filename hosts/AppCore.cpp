@@ -6,6 +6,7 @@
 
 #include "platform/Services.h"
 #include "runtime/automation/EventLog.h"
+#include "runtime/render/Renderer.h"
 
 namespace rt {
 
@@ -53,7 +54,8 @@ AppCore::~AppCore() {
 bool AppCore::loadAssets(int scale, std::string& error) {
     // Headless frames take no time, so a worker would gain nothing there; decoding each page
     // where it is first needed keeps a run's memory the same from one run to the next.
-    const int decodeThreads = settings_.headless ? 0 : DecodeWorkers::suitableThreadCount();
+    const int decodeThreads = settings_.decodeThreads.value_or(
+        settings_.headless ? 0 : DecodeWorkers::suitableThreadCount());
     assets_ = AssetLibrary::load(assetsFolder(settings_), scale, error, decodeThreads);
     env().assets = assets_.get();
     return assets_ != nullptr;
@@ -66,12 +68,16 @@ void AppCore::setRenderer(Renderer* renderer) {
 void AppCore::start(const AppDefinition& app) {
     root_ = app.makeRoot(AppLaunch{settings_.portal});
     if (root_) stage_->addChild(root_);
+    // The first screen's pages are asked for; the rest follow while it plays.
+    if (assets_) assets_->keepAllPages();
 }
 
 void AppCore::tickFrame() {
     automation::EventLog::instance().setFrame(++frame_);
     stage_->tickFrame();
     stopOnBrokenAssets();
+    if (assets_ && !assetsBroken_)
+        if (Renderer* renderer = env().renderer) assets_->uploadAhead(*renderer);
 }
 
 void AppCore::stopOnBrokenAssets() {

@@ -24,6 +24,10 @@ struct HostSettings {
     bool autoplay = false;
     int windowWidth = 0;  // zero: the largest portrait window that fits the screen
     int windowHeight = 0;
+    // How many threads decode atlas pages. Unset: as the platform decodes in a window, and none
+    // headless, where each page is decoded where it is first needed. No flag sets it: it is for
+    // programs that run the core themselves on a window's path (the benchmarks).
+    std::optional<int> decodeThreads;
 };
 
 // The highest frame rate a run takes: beyond it a frame would be shorter than a millisecond.

@@ -1,18 +1,14 @@
 #include "game/shell/KVMyTransitionManager.h"
 
 #include "game/shell/Kivaro.h"
-#include "runtime/core/Env.h"
-#include "runtime/render/Renderer.h"
 
 namespace kv {
 
 void KVMyTransitionManager::init(const std::shared_ptr<rt::BitmapData>& picture, int mode) {
     typeNumber = mode;
-    // The manager's own copy, made on the display as the picture is.
-    auto copy = rt::BitmapData::onDisplay(480, 800);
-    if (auto* renderer = rt::env().renderer; renderer && picture)
-        renderer->drawToBitmap(rt::Bitmap(picture), *copy);
-    bim1 = std::make_shared<rt::Bitmap>(copy);
+    // The shell's own picture of the new screen, shown as it is: nothing draws into it while
+    // the reveal plays, so a copy would only cost a whole screen's drawing in the busiest frame.
+    bim1 = std::make_shared<rt::Bitmap>(picture ? picture : rt::BitmapData::onDisplay(480, 800));
     addChild(bim1);
     Kivaro* shell = asShell(parent());
     if (!mainCircle && shell && shell->circle()) {

@@ -38,6 +38,10 @@ class AssetCatalog : public std::enable_shared_from_this<AssetCatalog> {
     void releaseUnused();
     bool isPageResident(int page) const { return pages_.isResident(page); }
     void waitForPages() { pages_.waitForAll(); }
+    void keepAllPages() { pages_.keepAll(); }
+    std::shared_ptr<TextureSource> pageAwaitingUpload() const {
+        return pages_.firstAwaitingUpload();
+    }
     // The first page that could not be decoded, else the last problem met while making clips;
     // empty while all is well.
     std::string failure() const;

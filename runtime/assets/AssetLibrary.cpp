@@ -37,6 +37,13 @@ void AssetLibrary::setClipMaker(const std::string& className, ClipMaker maker) {
     catalog_->setClipMaker(className, std::move(maker));
 }
 
+bool AssetLibrary::uploadAhead(Renderer& renderer) {
+    auto page = catalog_->pageAwaitingUpload();
+    if (!page) return false;
+    renderer.upload(page);
+    return true;
+}
+
 void AssetLibrary::releaseUnused() {
     catalog_->releaseUnused();
     // The GL copies of the pages let go of go with them, whether or not frames are drawn.

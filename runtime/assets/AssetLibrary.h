@@ -9,6 +9,8 @@
 
 namespace rt {
 
+class Renderer;
+
 // The game's library of clips and sounds, made by class name from the folder the asset compiler
 // wrote (assets/README.md). Atlas pages are decoded when first needed.
 class AssetLibrary {
@@ -42,6 +44,15 @@ class AssetLibrary {
 
     // Waits until every page that a picture made so far is on has been decoded.
     void waitForPages() { catalog_->waitForPages(); }
+
+    // Has every atlas page decoded, after the pages already asked for (the first screen's), and
+    // keeps them all: every later screen then finds its art decoded and on the GPU, and a screen
+    // change never waits for a page.
+    void keepAllPages() { catalog_->keepAllPages(); }
+    // Puts on the GPU of `renderer` one page that is decoded and not uploaded yet, so that pages
+    // go up one a frame ahead of need instead of all in the frame that first shows them; whether
+    // there was one. Never waits for a decoding.
+    bool uploadAhead(Renderer& renderer);
 
     // What went wrong after loading, naming the file: a page that could not be decoded (pages
     // are decoded on worker threads) or a class nested too deep. The game cannot go on when

@@ -136,7 +136,20 @@ void AtlasPages::waitForAll() {
         if (page) page->waitForPixels();
 }
 
+void AtlasPages::keepAll() {
+    keepAll_ = true;
+    for (int i = 0; i < static_cast<int>(defs_.size()); ++i)
+        page(i);
+}
+
+std::shared_ptr<TextureSource> AtlasPages::firstAwaitingUpload() const {
+    for (const auto& page : held_)
+        if (page && page->pixelsAwaitUpload()) return page;
+    return nullptr;
+}
+
 void AtlasPages::releaseUnused() {
+    if (keepAll_) return;
     for (auto& page : held_)
         page.reset();
 }

@@ -66,6 +66,10 @@ struct TextureSource {
 
     // Makes or waits for the pending pixels; false when they could not be made.
     bool waitForPixels() const { return !pending || pending->finish(); }
+    // Whether pixels that are dropped once on the GPU are made and not uploaded yet.
+    bool pixelsAwaitUpload() const {
+        return dropPixelsOnceUploaded && (!pending || pending->isDone()) && !pixels.empty();
+    }
 };
 
 // Which pixels are solid enough to take the pointer, for art. One byte of alpha per cell; a cell

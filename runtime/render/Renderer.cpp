@@ -27,6 +27,10 @@ void Renderer::setFillPath(FillPath path) {
     context_->keepBlurs = !general;
 }
 
+void Renderer::upload(const std::shared_ptr<TextureSource>& picture) {
+    context_->textures.textureFor(picture);
+}
+
 void Renderer::releaseUnused() {
     context_->collectGarbage();
 }

@@ -66,6 +66,10 @@ class Renderer {
                                const Matrix& transform = {}, int supersample = 4);
     bool finishCapture(std::uint64_t ticket, BitmapData& target);
 
+    // Puts `picture` on the GPU now, waiting for its pixels if need be, rather than in the frame
+    // that first draws it.
+    void upload(const std::shared_ptr<TextureSource>& picture);
+
     // Frees the GL textures and triangles of pictures and shapes that are gone, at once rather
     // than at the end of the next frame: the asset library calls it when it lets go of atlas
     // pages, so their textures go too even where nothing draws frames (headless runs).

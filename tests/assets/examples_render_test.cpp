@@ -8,6 +8,7 @@
 #include "AssetFixture.h"
 #include "platform/headless/HeadlessGL.h"
 #include "runtime/assets/AssetLibrary.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 
@@ -27,6 +28,12 @@ class ExamplesRender : public ::testing::TestWithParam<int> {
         library_ = rt::AssetLibrary::load(kvtest::compiledExamples().string(), scale_, error);
         ASSERT_TRUE(library_) << error;
         stage_ = std::make_shared<rt::Stage>();
+        renderer_ = std::make_unique<rt::Renderer>(480 * scale_, 800 * scale_);
+        renderer_->setBackgroundColor(0x808080);
+        placeCard();
+    }
+
+    void placeCard() {
         card_ = library_->create("ExampleCard");
         ASSERT_TRUE(card_);
         card_->x = 120;
@@ -35,9 +42,7 @@ class ExamplesRender : public ::testing::TestWithParam<int> {
     }
 
     void render() {
-        rt::Renderer renderer(480 * scale_, 800 * scale_);
-        renderer.setBackgroundColor(0x808080);
-        renderer.render(*stage_);
+        renderer_->render(*stage_);
         pixels_ = gl().readPixels();
     }
 
@@ -58,6 +63,7 @@ class ExamplesRender : public ::testing::TestWithParam<int> {
     int scale_ = 1;
     std::unique_ptr<rt::AssetLibrary> library_;
     std::shared_ptr<rt::Stage> stage_;
+    std::unique_ptr<rt::Renderer> renderer_;
     std::shared_ptr<rt::MovieClip> card_;
     std::vector<std::uint8_t> pixels_;
 };
@@ -91,6 +97,31 @@ TEST_P(ExamplesRender, AFrameChangeAndAMaskShowInTheNextPicture) {
     EXPECT_TRUE(near(atCard(100, 112), {0x3f, 0x7b, 0xe8}));  // the blue cap
     EXPECT_TRUE(near(atCard(120, 116), {0xff, 0xd2, 0x3f}));  // its badge, in front of objMC
     EXPECT_TRUE(near(atCard(70, 128), atCard(30, 150)));      // the disc masks, so it is not drawn
+}
+
+// Pages kept ahead go to the GPU one call at a time, the card's first, then stay through a
+// release that finds nothing showing them, and the card made again draws from them as before.
+TEST_P(ExamplesRender, PagesKeptAheadGoUpOneAtATimeAndDrawAsBefore) {
+    library_->keepAllPages();
+    library_->waitForPages();
+    const auto cardPage =
+        std::dynamic_pointer_cast<rt::Image>(card_->getChildAt(0))->region()->page;
+    ASSERT_TRUE(library_->uploadAhead(*renderer_));
+    EXPECT_TRUE(cardPage->pixels.empty());  // on the GPU alone now
+    std::size_t uploads = 1;
+    while (library_->uploadAhead(*renderer_))
+        ++uploads;
+    EXPECT_EQ(uploads, library_->catalog().manifest().pages.size());
+
+    stage_->removeChildren();
+    card_.reset();
+    library_->releaseUnused();
+    for (std::size_t page = 0; page < uploads; ++page)
+        EXPECT_TRUE(library_->catalog().isPageResident(static_cast<int>(page))) << page;
+    placeCard();
+    render();
+    EXPECT_TRUE(near(atCard(30, 150), {0xff, 0xf0, 0xc6}));   // the card
+    EXPECT_TRUE(near(atCard(120, 110), {0xe8, 0x47, 0x3f}));  // the red hat
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAtlasScales, ExamplesRender, ::testing::Values(1, 2));
