@@ -44,6 +44,8 @@ class HeadlessServices final : public Services {
     const std::vector<OpenedUrl>& openedUrls() const { return openedUrls_; }
     // The photos the gallery took, in order.
     const std::vector<Photo>& galleryPhotos() const { return photos_; }
+    // Lets go of the photos taken so far, so that a long run keeps no more than the game does.
+    void forgetPhotos() { photos_.clear(); }
     // Waits until the photos given so far are on the disk (with a gallery folder).
     void waitUntilPhotosWritten();
     bool keepAwake() const { return keepAwake_; }
