@@ -78,6 +78,8 @@ struct Celebration : GameOnScreen {
             signature->graphics.lineTo(static_cast<float>(x),
                                        500 + 20 * static_cast<float>((x / 30) % 2 ? 1 : -1));
         kv::Kivaro::signatureMC->addChild(signature);
+        // The screen change draws at the display's size, as in a window of that size.
+        host->resizeDrawable(kWidth, kHeight);
         shell->createOutputScreen();
         // Past the wipe and the buttons' slide; from here on the shower is never faded.
         for (int n = 0; n < 40; ++n)
@@ -92,7 +94,6 @@ struct Celebration : GameOnScreen {
 
 Figures measureGame(Celebration& game, int frames) {
     // The game's own renderer: the art's pages keep no pixels once one renderer has them.
-    game.host->resizeDrawable(kWidth, kHeight);
     if (!game.host->renderer()) throw std::runtime_error("no GL context");
     rt::Renderer& renderer = *game.host->renderer();
     for (int n = 0; n < kWarmUpFrames; ++n)
