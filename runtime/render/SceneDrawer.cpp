@@ -60,15 +60,16 @@ void SceneDrawer::drawObject(const DisplayObject& object, const Matrix& parentTo
 
 void SceneDrawer::drawContent(const DisplayObject& object, const Matrix& toTarget,
                               const ColorState& color) {
-    if (const auto* image = dynamic_cast<const Image*>(&object)) {
+    // Containers first, told by a flag: most objects of a busy screen are clips.
+    if (const DisplayObjectContainer* container = object.asContainer()) {
+        for (const DisplayObjectPtr& child : container->children())
+            drawObject(*child, toTarget, color);
+    } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+        drawShape(context_, *shape, toTarget, color, false);
+    } else if (const auto* image = dynamic_cast<const Image*>(&object)) {
         drawImage(context_, *image, toTarget, color, false);
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
         drawBitmap(context_, *bitmap, toTarget, color, false);
-    } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
-        drawShape(context_, *shape, toTarget, color, false);
-    } else if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
-        for (const DisplayObjectPtr& child : container->children())
-            drawObject(*child, toTarget, color);
     }
 }
 
