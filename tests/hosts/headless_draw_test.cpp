@@ -36,12 +36,12 @@ int redPixelsDrawn() {
 TEST(HeadlessDraw, FramesAreDrawnEveryFrameOnlyWhenAskedFor) {
     for (bool draw : {false, true}) {
         SCOPED_TRACE(draw ? "--draw" : "no --draw");
-        rt::HostSettings settings;
-        settings.headless = true;
-        settings.audio = false;
-        settings.drawEveryFrame = draw;
-        settings.assetsFolder = KV_TEST_ASSETS_DIR;
-        rt::HeadlessHost host(settings);
+        std::vector<std::string> flags{"--headless", "--no-audio", "--assets", KV_TEST_ASSETS_DIR};
+        if (draw) flags.push_back("--draw");
+        const rt::SettingsResult read =
+            rt::parseHostSettings(flags, {}, [](const char*) -> const char* { return nullptr; });
+        ASSERT_EQ(read.error, "");
+        rt::HeadlessHost host(read.settings);
         RedSquareApp app;
         std::string error;
         ASSERT_TRUE(host.start(app.definition(), error)) << error;
