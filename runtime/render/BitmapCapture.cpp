@@ -15,6 +15,8 @@ namespace {
 using render::Framebuffer;
 using render::RenderContext;
 
+constexpr std::size_t kMostPendingCaptures = 2;
+
 Rect wholeOf(int width, int height) {
     return {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
@@ -80,6 +82,10 @@ std::uint64_t Renderer::startCapture(const DisplayObject& subtree, const BitmapD
     // GL starts on the picture now rather than with the next frame.
     glFlush();
     drawCalls_ = c.batcher.drawCalls();
+    if (pendingCaptures_.size() >= kMostPendingCaptures) {
+        c.framebuffers.release(pendingCaptures_.front().framebuffer);
+        pendingCaptures_.erase(pendingCaptures_.begin());
+    }
     pendingCaptures_.push_back({++lastTicket, big, width, height, scale});
     return lastTicket;
 }

@@ -60,7 +60,9 @@ class Renderer {
     // times the size, and hands the work to GL without waiting for it; the tree may change
     // at once after. It gives a ticket, 0 when nothing could be drawn (no buffer that large).
     // finishCapture, later (once GL has had time to draw it), scales the picture down and
-    // reads it into `target`; false for a ticket this renderer does not hold (any more).
+    // reads it into `target`; false for a ticket this renderer does not hold (any more). At
+    // most two pictures wait at once: a third start lets go of the oldest, so that pictures
+    // nobody finishes (a photo whose screen went at once) hold no framebuffers for good.
     // Not for bitmaps on the display.
     std::uint64_t startCapture(const DisplayObject& subtree, const BitmapData& target,
                                const Matrix& transform = {}, int supersample = 4);

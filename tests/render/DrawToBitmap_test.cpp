@@ -53,6 +53,24 @@ TEST_F(DrawToBitmapTest, HoldsExactlyTheSubtreeInItsOwnSpace) {
                           {50, 50, 0}});
 }
 
+// A capture in two halves shows the tree as it was when it started, however it changed before
+// it was read back; a third capture waiting lets go of the oldest.
+TEST_F(DrawToBitmapTest, ACaptureReadBackLaterShowsTheTreeAsItWasWhenItStarted) {
+    BitmapData first(64, 64, true, 0x00000000), second(64, 64, true, 0x00000000),
+        third(64, 64, true, 0x00000000);
+    const std::uint64_t oldest = renderer.startCapture(*group, first);
+    const std::uint64_t middle = renderer.startCapture(*group, second);
+    group->getChildAt(0)->visible = false;
+    const std::uint64_t newest = renderer.startCapture(*group, third);
+    EXPECT_FALSE(renderer.finishCapture(oldest, first)) << "let go for the third";
+    EXPECT_TRUE(renderer.finishCapture(middle, second));
+    EXPECT_TRUE(renderer.finishCapture(newest, third));
+    EXPECT_FALSE(renderer.finishCapture(newest, third)) << "read back once";
+    expectPixels(first, {{20, 20, 0}});
+    expectPixels(second, {{20, 20, 0xFFFF0000}, {9, 20, 0}});
+    expectPixels(third, {{20, 20, 0}});
+}
+
 TEST_F(DrawToBitmapTest, PaintsOverWhatTheBitmapHeldThroughTheTransform) {
     BitmapData photo(64, 64, false, 0xFFFFFFFF);
     photo.setPixel32(60, 60, 0xFF00FF00);
