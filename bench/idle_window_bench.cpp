@@ -1,7 +1,8 @@
 // The welcome screen at rest in a window, as the desktop program runs it, on the X server of
 // the run (start it under xvfb-run, where the swap does not wait for a display): the process's
 // processor time per second with the loop paced to the display's refresh, beside the loop
-// unpaced, drawing as fast as it can, as it ran before. "cpu_share" is processor seconds per
+// unpaced, passing as fast as it can, as it ran before (each pass draws only a frame that shows
+// something new: the welcome screen's eyes move at the game's frame rate). "cpu_share" is processor seconds per
 // second (1 = one core busy, Mesa's drawing threads included), "passes_per_s" the loop's passes.
 #include <benchmark/benchmark.h>
 

@@ -13,21 +13,26 @@ namespace {
 // Hands the window's events to the stage.
 class StageInput final : public platform::EventSink {
   public:
-    StageInput(Stage& stage, Renderer& renderer, bool& closed)
-        : stage_(stage), renderer_(renderer), closed_(closed) {}
+    StageInput(Stage& stage, Renderer& renderer, FrameChanges& changes, bool& closed)
+        : stage_(stage), renderer_(renderer), changes_(changes), closed_(closed) {}
 
     void pointerDown(float x, float y, int id) override { stage_.pointerDown(x, y, id); }
     void pointerMove(float x, float y, int id) override { stage_.pointerMove(x, y, id); }
     void pointerUp(float x, float y, int id) override { stage_.pointerUp(x, y, id); }
     void backKey() override { stage_.keyDown(KeyCode::Back); }
-    void activated() override { stage_.activate(); }
+    void activated() override {
+        changes_.forget();
+        stage_.activate();
+    }
     void deactivated() override { stage_.deactivate(); }
     void resized(int width, int height) override { renderer_.setDrawableSize(width, height); }
+    void exposed() override { changes_.forget(); }
     void quit() override { closed_ = true; }
 
   private:
     Stage& stage_;
     Renderer& renderer_;
+    FrameChanges& changes_;
     bool& closed_;
 };
 
@@ -47,7 +52,7 @@ FrameLoop::FrameLoop(AppCore& core, platform::Window& window, Renderer& renderer
 
 bool FrameLoop::step() {
     if (closed_ || services_.exitRequested()) return false;
-    StageInput input(core_.stage(), renderer_, closed_);
+    StageInput input(core_.stage(), renderer_, changes_, closed_);
     window_.pollEvents(input);
     if (closed_) return false;
     double nowMs = services_.nowMs();
@@ -63,6 +68,9 @@ bool FrameLoop::step() {
     core_.advanceClock(elapsed);
     window_.setCursor(core_.stage().wantsHandCursor() ? platform::Cursor::Hand
                                                       : platform::Cursor::Arrow);
+    // A frame that would show what the window shows already is not drawn again.
+    if (!changes_.changed(core_.stage(), renderer_.drawableWidth(), renderer_.drawableHeight()))
+        return true;
     renderer_.render(core_.stage());
     window_.swap();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hosts/FrameChanges.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -20,8 +21,8 @@ class FrameLoop {
               platform::Services& services);
 
     // Hands the window's events to the stage, runs the logical frames that are due, moves the
-    // clock on and draws. False once the window was closed or the app asked to end; the
-    // window then stays as it was.
+    // clock on and draws, unless the frame would show what the window shows already. False once the
+    // window was closed or the app asked to end; the window then stays as it was.
     bool step();
 
   private:
@@ -29,6 +30,7 @@ class FrameLoop {
     platform::Window& window_;
     Renderer& renderer_;
     platform::Services& services_;
+    FrameChanges changes_;
     bool closed_ = false;
     double lastMs_;
     double owedSeconds_ = 0;

@@ -24,6 +24,8 @@ class EventSink {
     virtual void deactivated() = 0;
     // The drawable changed size, in pixels.
     virtual void resized(int drawableWidth, int drawableHeight) = 0;
+    // What the window showed may be lost (it was uncovered): it must be drawn again.
+    virtual void exposed() {}
     // The user or the system asks the app to end.
     virtual void quit() = 0;
 };

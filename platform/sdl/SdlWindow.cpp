@@ -81,6 +81,9 @@ class SdlWindow final : public Window {
                 updateWindowSize();
                 const Size drawable = drawableSize();
                 sink.resized(drawable.width, drawable.height);
+            } else if (event.type == SDL_WINDOWEVENT &&
+                       event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                sink.exposed();
             } else {
                 translator_.translate(event, sink);
             }

@@ -66,9 +66,11 @@ struct TextureSource {
 
     // Makes or waits for the pending pixels; false when they could not be made.
     bool waitForPixels() const { return !pending || pending->finish(); }
+    // Whether the pending pixels are made (or failed), so `pixels` and `version` can be read.
+    bool pixelsDecoded() const { return !pending || pending->isDone(); }
     // Whether pixels that are dropped once on the GPU are made and not uploaded yet.
     bool pixelsAwaitUpload() const {
-        return dropPixelsOnceUploaded && (!pending || pending->isDone()) && !pixels.empty();
+        return dropPixelsOnceUploaded && pixelsDecoded() && !pixels.empty();
     }
 };
 

@@ -51,7 +51,8 @@ bool mixContent(std::uint64_t& hash, const DisplayObject& object) {
         mixPointer(hash, region.get());
         if (!region) return true;
         mixPointer(hash, region->page.get());
-        if (region->page) mixInto(hash, region->page->version);
+        // A page still being decoded has no version to read yet; it gets one when it is done.
+        if (region->page && region->page->pixelsDecoded()) mixInto(hash, region->page->version);
         for (float v : {region->u0, region->v0, region->u1, region->v1, region->frame.x,
                         region->frame.y, region->frame.width, region->frame.height})
             mixInto(hash, v);
