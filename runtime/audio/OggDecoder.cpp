@@ -6,9 +6,6 @@
 
 #include "runtime/audio/VorbisFile.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
-
 namespace rt {
 
 namespace {
@@ -22,7 +19,10 @@ constexpr std::int64_t kFramesReservedPerByte = 16;
 
 std::optional<Pcm> decodeOggFile(const std::string& path) {
     std::ifstream stream(path, std::ios::binary);
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream), {}};
+    return decodeOgg({std::istreambuf_iterator<char>(stream), {}});
+}
+
+std::optional<Pcm> decodeOgg(std::vector<unsigned char> bytes) {
     const std::unique_ptr<VorbisFile> file = VorbisFile::fromBytes(std::move(bytes));
     if (!file) return std::nullopt;
     Pcm pcm{file->channels(), file->sampleRate(), {}};
@@ -31,10 +31,9 @@ std::optional<Pcm> decodeOggFile(const std::string& path) {
                  static_cast<std::int64_t>(file->fileBytes()) * kFramesReservedPerByte);
     pcm.samples.reserve(static_cast<std::size_t>(reserved) * pcm.channels);
     constexpr int kChunkFrames = 4096;
-    std::vector<short> chunk(std::size_t(kChunkFrames) * pcm.channels);
+    std::vector<std::int16_t> chunk(std::size_t(kChunkFrames) * pcm.channels);
     for (;;) {
-        const int frames = stb_vorbis_get_samples_short_interleaved(
-            file->decoder(), pcm.channels, chunk.data(), static_cast<int>(chunk.size()));
+        const int frames = file->readSamples(chunk.data(), kChunkFrames);
         if (frames <= 0) break;
         pcm.samples.insert(pcm.samples.end(), chunk.begin(),
                            chunk.begin() + std::ptrdiff_t(frames) * pcm.channels);

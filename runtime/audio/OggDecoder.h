@@ -19,6 +19,8 @@ struct Pcm {
 // Decodes a whole OGG Vorbis file of one or two channels. Nothing when the file cannot be read,
 // is not Vorbis, holds no samples or has more channels.
 std::optional<Pcm> decodeOggFile(const std::string& path);
+// The same for a file's bytes.
+std::optional<Pcm> decodeOgg(std::vector<unsigned char> bytes);
 
 // The length of an OGG Vorbis file in milliseconds, read from its headers without decoding;
 // nothing when the file cannot be read or is not Vorbis.

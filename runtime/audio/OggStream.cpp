@@ -34,9 +34,7 @@ int OggStream::read(std::int16_t* out, int frames) {
     const int channels = file_->channels();
     int done = 0;
     while (done < frames && !atEnd()) {
-        const int got = stb_vorbis_get_samples_short_interleaved(
-            file_->decoder(), channels, out + std::ptrdiff_t(done) * channels,
-            (frames - done) * channels);
+        const int got = file_->readSamples(out + std::ptrdiff_t(done) * channels, frames - done);
         if (got > 0) {
             done += got;
             position_ += got;

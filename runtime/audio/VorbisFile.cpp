@@ -1,5 +1,7 @@
 #include "runtime/audio/VorbisFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -54,7 +56,7 @@ bool VorbisFile::describe() {
 }
 
 std::unique_ptr<VorbisFile> VorbisFile::fromBytes(std::vector<unsigned char> bytes) {
-    if (!vorbisCommentsAreSound(bytes)) return nullptr;
+    if (!vorbisHeadersAreSound(bytes)) return nullptr;
     std::unique_ptr<VorbisFile> file(new VorbisFile);
     file->bytes_ = std::move(bytes);
     file->fileBytes_ = file->bytes_.size();
@@ -70,7 +72,7 @@ std::unique_ptr<VorbisFile> VorbisFile::fromBytes(std::vector<unsigned char> byt
 std::unique_ptr<VorbisFile> VorbisFile::fromDisk(const std::string& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (error || !vorbisCommentsAreSound(readStart(path, kHeaderBytes))) return nullptr;
+    if (error || !vorbisHeadersAreSound(readStart(path, kHeaderBytes))) return nullptr;
     std::unique_ptr<VorbisFile> file(new VorbisFile);
     file->fileBytes_ = static_cast<std::size_t>(size);
     const bool opened = file->openIn([&](const stb_vorbis_alloc* alloc, int* errorCode) {
@@ -88,6 +90,25 @@ VorbisFile::~VorbisFile() {
 
 std::int64_t VorbisFile::claimedFrames() const {
     return stb_vorbis_stream_length_in_samples(vorbis_);
+}
+
+// The decoder's own 16-bit samples are made with an integer sum that overflows for the wild
+// values of a damaged file; here they are bounded before they become integers. Sound samples
+// become 16-bit as the decoder makes them: scaled by 32768 and rounded to the nearest.
+int VorbisFile::readSamples(std::int16_t* out, int frames) {
+    const std::size_t count = std::size_t(std::max(0, frames)) * std::size_t(channels_);
+    if (decoded_.size() < count) decoded_.resize(count);
+    const int got = stb_vorbis_get_samples_float_interleaved(vorbis_, channels_, decoded_.data(),
+                                                             static_cast<int>(count));
+    const std::size_t samples = std::size_t(std::max(0, got)) * std::size_t(channels_);
+    for (std::size_t i = 0; i < samples; ++i) {
+        const float scaled = decoded_[i] * 32768.0f;
+        out[i] =
+            std::isnan(scaled)
+                ? 0
+                : static_cast<std::int16_t>(std::lrint(std::clamp(scaled, -32768.0f, 32767.0f)));
+    }
+    return std::max(0, got);
 }
 
 }  // namespace rt

@@ -32,6 +32,12 @@ class VorbisFile {
     // How many bytes the file really has.
     std::size_t fileBytes() const { return fileBytes_; }
 
+    // Decodes up to `frames` frames on from where decoding stands into `out`, interleaved; the
+    // number decoded, 0 at the end of the stream. A damaged file may decode to samples far
+    // outside the loudest a sound can be, even to values that are no number: they come out as
+    // the loudest sample of their sign, and silence.
+    int readSamples(std::int16_t* out, int frames);
+
   private:
     VorbisFile() = default;
     // Opens the decoder with `open(arena)` in an arena that grows until the headers fit.
@@ -45,6 +51,7 @@ class VorbisFile {
     int channels_ = 0;
     int sampleRate_ = 0;
     std::size_t fileBytes_ = 0;
+    std::vector<float> decoded_;  // readSamples' samples before they become 16-bit
 };
 
 }  // namespace rt

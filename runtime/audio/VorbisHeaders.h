@@ -5,9 +5,10 @@
 
 namespace rt {
 
-// Whether the comment header of an OGG Vorbis stream is whole and its counts and lengths fit
-// inside it. The decoder trusts those numbers: a damaged file with a huge comment count makes
-// it read through a null pointer, so such a file is turned away before it gets there.
-bool vorbisCommentsAreSound(std::span<const unsigned char> file);
+// Whether the comment and setup headers of an OGG Vorbis stream are whole and their counts and
+// sizes fit inside them. The decoder trusts those numbers: a damaged file with a huge comment
+// count makes it read through a null pointer, and a codebook of very many dimensions makes it
+// turn a huge power into an integer, so such files are turned away before they get there.
+bool vorbisHeadersAreSound(std::span<const unsigned char> file);
 
 }  // namespace rt

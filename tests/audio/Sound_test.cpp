@@ -11,10 +11,14 @@
 #include "HeapInUse.h"
 #include "WaveOutput.h"
 #include "runtime/audio/AudioDevice.h"
+#include "runtime/audio/OggDecoder.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
 #include "runtime/core/Env.h"
 #include "support/TempFolder.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
 
 namespace {
 
@@ -52,6 +56,11 @@ void PrintTo(const Way& way, std::ostream* out) {
 
 std::shared_ptr<rt::Sound> load(const Way& way, const std::string& path) {
     return way.streamed ? rt::Sound::streamFromOggFile(path) : rt::Sound::fromOggFile(path);
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 rt::Env envWith(rt::AudioDevice& device) {
@@ -351,8 +360,7 @@ TEST(SoundWithoutOutput, ASoundLoadedBeforeTheDeviceClosedGivesNoChannel) {
 
 TEST(SoundFiles, UnreadableOrCorruptFilesGiveNoSound) {
     const testing_support::TempFolder folder;
-    std::ifstream toneFile(kTone, std::ios::binary);
-    const std::string tone{std::istreambuf_iterator<char>(toneFile), {}};
+    const std::string tone = readBytes(kTone);
     // The tone with its comment count (after the vendor text) made enormous.
     std::string hugeCommentCount = tone;
     const auto comments = hugeCommentCount.find("\x03vorbis");
@@ -369,6 +377,7 @@ TEST(SoundFiles, UnreadableOrCorruptFilesGiveNoSound) {
         {"truncated.ogg", tone.substr(0, 60)},
         {"header-only.ogg", tone.substr(0, 28) + std::string(3000, '\0')},
         {"huge-comment-count.ogg", hugeCommentCount},
+        {"many-dimensions.ogg", readBytes(kFixtures + "/many-dimensions.ogg")},
     };
     for (bool withDevice : {false, true}) {
         WaveOutput::instance();
@@ -406,6 +415,38 @@ TEST(SoundFiles, AHeaderClaimingAHugeLengthReservesOnlyWhatTheFileCanHold) {
             EXPECT_NEAR(sound->lengthMs(), kToneMs, 25);  // what it really holds
         }
     }
+}
+
+// The game's samples become 16-bit exactly as the decoder's own conversion makes them, and a
+// damaged file whose samples come out wild plays without a fault: the
+// sanitizers' build stops at the overflow the decoder's own conversion makes of them.
+TEST(SoundFiles, SamplesAreTheDecodersOwnAndWildOnesStayInRange) {
+    for (const std::string& path : {kTone, kMusic}) {
+        const std::string bytes = readBytes(path);
+        int channels = 0, rate = 0;
+        short* own = nullptr;
+        const int frames =
+            stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                     static_cast<int>(bytes.size()), &channels, &rate, &own);
+        ASSERT_GT(frames, 0) << path;
+        const std::vector<std::int16_t> expected(own, own + std::ptrdiff_t(frames) * channels);
+        std::free(own);
+        const auto decoded = rt::decodeOggFile(path);
+        ASSERT_TRUE(decoded) << path;
+        EXPECT_TRUE(decoded->samples == expected) << path;
+    }
+    // Effects are decoded whole when they load (a stream of this file is refused: it claims no
+    // length).
+    WaveOutput::instance();
+    rt::AudioDevice device;
+    rt::ScopedEnv scoped(envWith(device));
+    ASSERT_TRUE(device.open());
+    const auto sound = rt::Sound::fromOggFile(kFixtures + "/wild-samples.ogg");
+    ASSERT_NE(sound, nullptr);
+    const auto channel = sound->play();
+    ASSERT_NE(channel, nullptr);
+    playOut(device, *channel);
+    EXPECT_FALSE(channel->isPlaying());
 }
 
 }  // namespace
