@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <vector>
 
 #include "runtime/assets/FileBytes.h"
 
@@ -48,7 +46,10 @@ bool isPageStart(const std::vector<std::uint8_t>& bytes, std::size_t at) {
 std::string oggFileProblem(const std::string& path) {
     std::string text;
     if (!readWholeFile(path, text)) return "missing or cannot be read";
-    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    return oggBytesProblem({text.begin(), text.end()});
+}
+
+std::string oggBytesProblem(std::vector<std::uint8_t> bytes) {
     if (!isPageStart(bytes, 0)) return "is not an Ogg file";
     std::size_t at = 0;
     for (int page = 1;; ++page) {

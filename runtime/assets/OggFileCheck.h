@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -8,5 +10,7 @@ namespace rt {
 // Ogg file", "is cut short" or "is damaged: ...". Empty when every page of the file is there,
 // each passes its checksum and the last one ends the stream.
 std::string oggFileProblem(const std::string& path);
+// The same for the bytes of a file.
+std::string oggBytesProblem(std::vector<std::uint8_t> bytes);
 
 }  // namespace rt
