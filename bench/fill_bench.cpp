@@ -1,10 +1,11 @@
-// Where a frame's pixels go: the game's screens drawn at 960 x 1600 with Mesa's software GL,
-// each frame timed until GL has finished it (a one-pixel read-back), the renderer's fitted path
-// beside its general path in the same run. The general path sends every batch through the one
-// program that does everything and blurs every blurred object again each frame; the fitted
-// path picks the least program each batch needs and keeps blurred pictures that did not
-// change. The two take turns in blocks of frames, so both see the same machine at the same
-// time; the first frame of each block is not counted (it may fill the fitted path's caches).
+// Where a frame's pixels go: the game's screens on the 2x art drawn at 960 x 1600 with Mesa's
+// software GL by the game's own renderer, each frame timed until GL has finished it (a one-pixel
+// read-back), the renderer's fitted path beside its general path in the same run. The general path
+// sends every batch through the one program that does everything and blurs every blurred object
+// again each frame; the fitted path picks the least program each batch needs and keeps blurred
+// pictures that did not change. The two take turns in blocks of frames, so both see the same
+// machine at the same time; the first frame of each block is not counted (it may fill the fitted
+// path's caches).
 //
 //     fill_bench [FRAMES]
 #include <algorithm>
@@ -15,7 +16,6 @@
 #include <iostream>
 #include <vector>
 
-#include "BigTarget.h"
 #include "GameOnScreen.h"
 #include "game/dressup/ColourVariant.h"
 #include "game/screens/KVFinalDressupOutput.h"
@@ -36,16 +36,18 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The game on the art a 960 x 1600 display loads, drawn there by its own renderer (the art's
+// pages keep no pixels once one renderer has them).
 struct Screens : GameOnScreen {
-    BigTarget target{kWidth, kHeight};
-    rt::Renderer renderer{kWidth, kHeight};
+    rt::Renderer& renderer;
 
-    Screens() {
-        if (!target.complete()) throw std::runtime_error("no 960 x 1600 framebuffer");
-        // Screen changes draw their pictures with this renderer too, as the game's own does.
-        host->core().setRenderer(&renderer);
+    Screens() : GameOnScreen(2), renderer(requireRenderer(*host)) {
+        host->resizeDrawable(kWidth, kHeight);
     }
-    ~Screens() { host->core().setRenderer(nullptr); }
+    static rt::Renderer& requireRenderer(rt::HeadlessHost& host) {
+        if (!host.renderer()) throw std::runtime_error("no GL context");
+        return *host.renderer();
+    }
     rt::DisplayObject& find(const char* path) {
         rt::DisplayObject* object = rt::automation::findByPath(host->stage(), path).object;
         if (!object) throw std::runtime_error(std::string("no object named ") + path);
@@ -64,7 +66,6 @@ struct Screens : GameOnScreen {
                     host->stepFrames(1);
                     if (eachFrame) eachFrame();
                     const Clock::time_point start = Clock::now();
-                    target.bind();
                     renderer.render(host->stage());
                     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
                     const double ms =
