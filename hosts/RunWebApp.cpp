@@ -67,6 +67,13 @@ int runApp(int argc, char** argv, const AppDefinition& app, const HostSettings& 
         return kBadInput;
     }
     if (read.settings.assetsFolder.empty()) read.settings.assetsFolder = kPackedAssets;
+    // Anyone can write an address: a portal the game does not know is left out, and the game
+    // starts as it does by itself.
+    if (!read.settings.portal.empty() && !app.knowsPortal(read.settings.portal)) {
+        std::cerr << "the page's portal '" << read.settings.portal
+                  << "' is not one the game knows: it is left out\n";
+        read.settings.portal.clear();
+    }
     if (read.settings.headless) return runScriptForPage(read.settings, app);
     auto window = platform::createWebWindow("#canvas");
     if (!window) {
@@ -87,7 +94,11 @@ int runApp(int argc, char** argv, const AppDefinition& app, const HostSettings& 
     game->services.setKeepAwake(true);
     game->loop =
         std::make_unique<FrameLoop>(game->core, *game->window, *game->renderer, game->services);
-    platform::runEveryAnimationFrame([kept = game.release()] { return kept->loop->step(); });
+    platform::runEveryAnimationFrame([kept = game.release()] {
+        const bool going = kept->loop->step();
+        kv_frame_shown(kept->core.frame());
+        return going;
+    });
     return 0;
 }
 

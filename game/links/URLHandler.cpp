@@ -17,6 +17,11 @@ constexpr const char* kCategories[] = {"doctor",    "pet",  "baby-care", "groomi
 
 }  // namespace
 
+const std::vector<std::string>& URLHandler::portals() {
+    static const std::vector<std::string> codes{"ZLM", "NLW", "GP", "APPS", "AZS"};
+    return codes;
+}
+
 URLHandler::URLHandler() {
     CATEGORY = setting("category");
     siteURL = setting("siteURL");

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/links/GameURL.h"
 
@@ -14,6 +15,10 @@ namespace kv {
 class URLHandler {
   public:
     URLHandler();
+
+    // The portals there are: the publisher's games portal, the brand's own site and the three
+    // app stores.
+    static const std::vector<std::string>& portals();
 
     void setPortal(const std::string& code);
 

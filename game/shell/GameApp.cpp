@@ -1,5 +1,6 @@
 #include "game/shell/GameApp.h"
 
+#include "game/links/URLHandler.h"
 #include "game/shell/AutoplayScript.h"
 #include "game/shell/Kivaro.h"
 
@@ -12,6 +13,7 @@ rt::AppDefinition gameApp() {
         return std::make_shared<Kivaro>(launch.portal);
     };
     app.autoplayScript = autoplayScript();
+    app.portals = URLHandler::portals();
     return app;
 }
 

@@ -73,6 +73,10 @@ mergeInto(LibraryManager.library, {
     document.querySelector(UTF8ToString(canvas)).style.cursor = hand ? "pointer" : "";
   },
 
+  kv_frame_shown: function (logicalFrames) {
+    if (Module.onFrameShown) Module.onFrameShown(logicalFrames);
+  },
+
   kv_game_ended: function () {
     if (Module.onGameEnded) Module.onGameEnded();
   },

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -22,6 +24,13 @@ struct AppDefinition {
     std::function<std::shared_ptr<DisplayObject>(const AppLaunch&)> makeRoot;
     // The script that --autoplay runs: one whole game.
     std::string autoplayScript;
+    // The distribution channels the app knows, for hosts that take the portal from outside
+    // (a web page's address) and hand over only a known one.
+    std::vector<std::string> portals;
+
+    bool knowsPortal(const std::string& code) const {
+        return std::find(portals.begin(), portals.end(), code) != portals.end();
+    }
 };
 
 }  // namespace rt

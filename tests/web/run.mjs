@@ -87,9 +87,10 @@ async function difference(page, a, b) {
   }, [a.toString("base64"), b.toString("base64")]);
 }
 
+// When the first frame was drawn, on the page's clock.
 async function started(page) {
-  await page.waitForFunction(() => window.kivaroStartedMs !== undefined, null, { timeout: 60000 });
-  return page.evaluate(() => window.kivaroStartedMs);
+  await page.waitForFunction(() => window.kivaroFirstFrameMs !== undefined, null, { timeout: 60000 });
+  return page.evaluate(() => window.kivaroFirstFrameMs);
 }
 
 const checks = [];
@@ -121,11 +122,11 @@ const SEED = "7";
 
 // A scenario script run by the desktop program headless, in a folder of its own for the files
 // it writes: its exit code, what it said and its dump.
-async function runOnDesktop(scenario) {
+async function runOnDesktop(scenario, flags = []) {
   const folder = await mkdtemp(path.join(tmpdir(), "kivaro-scenario-"));
   const dump = path.join(folder, "end.json");
   try {
-    execFileSync(desktopProgram, ["--headless", "--no-audio", "--seed", SEED, "--script", path.join(scenariosDir, scenario), "--dump", dump],
+    execFileSync(desktopProgram, ["--headless", "--no-audio", "--seed", SEED, ...flags, "--script", path.join(scenariosDir, scenario), "--dump", dump],
                  { cwd: folder, stdio: ["ignore", "ignore", "pipe"] });
     return { exitCode: 0, errors: "", dump: JSON.parse(await readFile(dump, "utf8")) };
   } catch (error) {
@@ -134,11 +135,11 @@ async function runOnDesktop(scenario) {
 }
 
 // The same script run by the web app from ?script=, as the page hands its end over.
-async function runInBrowser(scenario) {
+async function runInBrowser(scenario, query = "") {
   const context = await browser.newContext(PHONE);
   const scripted = await context.newPage();
   scripted.on("pageerror", (error) => errors.push(error.message));
-  await scripted.goto(`${address}?script=${encodeURIComponent(scenario)}&seed=${SEED}`);
+  await scripted.goto(`${address}?script=${encodeURIComponent(scenario)}&seed=${SEED}${query}`);
   await scripted.waitForFunction(() => window.kivaroScriptResult !== undefined, null, { timeout: 120000 });
   const result = await scripted.evaluate(() => window.kivaroScriptResult);
   await context.close();
@@ -147,7 +148,7 @@ async function runInBrowser(scenario) {
 
 const errors = [];
 await check("the same scenarios pass on the desktop and in the browser, to the same end", async () => {
-  for (const scenario of ["play-to-level-and-back.txt", "play-to-photo.txt"]) {
+  for (const scenario of ["play-to-level-and-back.txt", "play-to-photo.txt", "more-games.txt"]) {
     const [desktop, web] = [await runOnDesktop(scenario), await runInBrowser(scenario)];
     assert.equal(desktop.exitCode, 0, `${scenario}: the desktop run failed: ${desktop.errors}`);
     assert.equal(web.exitCode, 0, `${scenario}: the browser run failed: ${web.errors}`);
@@ -164,6 +165,17 @@ await check("a script that is missing or not beside the page ends the run with a
     assert.equal(web.exitCode, 2, scenario);
     assert.match(web.errors, reason, scenario);
   }
+});
+
+await check("the address's portal reaches the game only when the game knows it", async () => {
+  const pages = (run) => run.dump.log.filter((entry) => entry.kind === "url").map((entry) => entry.url);
+  const byItself = pages(await runOnDesktop("more-games.txt"));
+  for (const [portal, flags] of [["ZLM", ["--portal", "ZLM"]], ["XYZ", []], ["zlm", []], ["GP%20", []]]) {
+    const web = await runInBrowser("more-games.txt", `&portal=${portal}`);
+    assert.equal(web.exitCode, 0, `${portal}: ${web.errors}`);
+    assert.deepEqual(pages(web), pages(await runOnDesktop("more-games.txt", flags)), `${portal}: another page opened`);
+  }
+  assert.notDeepEqual(pages(await runInBrowser("more-games.txt", "&portal=ZLM")), byItself, "the portal changed nothing");
 });
 
 const phone = await browser.newContext(PHONE);
@@ -267,10 +279,14 @@ await check("the camera on the celebration screen saves the photo as a 480 x 800
   await playing.goto(`${address}?seed=${SEED}`);
   await started(playing);
   const script = await readFile(path.join(scenariosDir, "play-to-photo.txt"), "utf8");
-  const downloaded = playing.waitForEvent("download", { timeout: 120000 });
-  await playByTouch(playing, PHONE.viewport, desktopProgram, script, SEED);
-  const download = await downloaded;
+  const downloads = [];
+  playing.on("download", (download) => downloads.push(download));
+  const steps = [];
+  await playByTouch(playing, PHONE.viewport, desktopProgram, script, SEED, (step) => steps.push(step));
   await playing.screenshot({ path: path.join(docsDir, "photo-phone.png") });
+  await playing.waitForFunction(() => true, null, { timeout: 1000 });
+  assert.equal(downloads.length, 1, `no photo came after the steps ${steps.join(", ")}`);
+  const [download] = downloads;
   const png = await readFile(await download.path());
   assert.match(download.suggestedFilename(), /^kivaro-.*\.png$/);
   assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], "not a PNG");

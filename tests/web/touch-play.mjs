@@ -1,6 +1,6 @@
 // Plays a scenario script in the web app as a child would: its taps, presses, moves and
 // releases as real touch events, each at the point the desktop program finds for it after the
-// same play, and its waits in real time. `expect` and `step` lines are for headless runs.
+// same play, and its waits as the game's own frames. `expect` and `step` lines are for headless runs.
 import { execFileSync } from "node:child_process";
 import { mkdtemp, readFile, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -8,8 +8,6 @@ import path from "node:path";
 
 const STAGE = { width: 480, height: 800 };
 const FRAME_MS = 1000 / 30;
-// The page draws in real time on a software GPU; waits get room for frames that come late.
-const WAIT_ROOM = 1.5;
 
 // The object a PATH names in a dump's tree, found as scripts find it: each name among
 // everything under the one before, nearest first and, at the same depth, front-most first.
@@ -52,7 +50,8 @@ async function inputPoints(desktopProgram, lines, seed) {
   }));
 }
 
-export async function playByTouch(page, viewport, desktopProgram, scriptText, seed) {
+// `onStep` hears the name of each step as the play reaches it.
+export async function playByTouch(page, viewport, desktopProgram, scriptText, seed, onStep = () => {}) {
   const lines = scriptText.split("\n").map((line) => line.replace(/#.*/, "").trim()).filter(Boolean);
   const points = await inputPoints(desktopProgram, lines, seed);
   const cdp = await page.context().newCDPSession(page);
@@ -60,6 +59,12 @@ export async function playByTouch(page, viewport, desktopProgram, scriptText, se
     type,
     touchPoints: type === "touchEnd" ? [] : [{ x: point.x * viewport.width / STAGE.width, y: point.y * viewport.height / STAGE.height }],
   });
+  // Waits go by the game's own logical frames, which the page counts, so a slow machine only
+  // makes the play take longer.
+  const framesPass = async (count) => {
+    const from = await page.evaluate(() => window.kivaroFrame);
+    await page.waitForFunction((until) => window.kivaroFrame >= until, from + count, { timeout: 60000, polling: 10 });
+  };
   const kinds = { press: "touchStart", move: "touchMove", release: "touchEnd" };
   let input = 0;
   for (const line of lines) {
@@ -67,16 +72,16 @@ export async function playByTouch(page, viewport, desktopProgram, scriptText, se
     if (command in kinds || command === "tap") {
       const point = points[input++] || { x: Number(rest[0]), y: Number(rest[1]) };
       if (command === "tap") {
-        await touch("touchStart", point);
-        await page.waitForTimeout(FRAME_MS);
-        await touch("touchEnd", point);
+        await page.touchscreen.tap(point.x * viewport.width / STAGE.width, point.y * viewport.height / STAGE.height);
       } else {
         await touch(kinds[command], point);
-        await page.waitForTimeout(FRAME_MS);
       }
+      await framesPass(1);
     } else if (command === "wait") {
-      await page.waitForTimeout(Number(rest[0]) * (rest[1] === "ms" ? 1 : FRAME_MS) * WAIT_ROOM);
-    } else if (command !== "expect" && command !== "step") {
+      await framesPass(rest[1] === "ms" ? Math.ceil(Number(rest[0]) / FRAME_MS) : Number(rest[0]));
+    } else if (command === "step") {
+      await onStep(rest[0]);
+    } else if (command !== "expect") {
       throw new Error(`a touch play cannot '${line}'`);
     }
   }

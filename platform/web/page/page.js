@@ -7,7 +7,7 @@
   var query = new URLSearchParams(location.search);
 
   // What the address asks of the game, as the program's flags. A portal is a short code of
-  // capital letters; anything else is ignored.
+  // capital letters (the game hands over only one it knows); anything else is ignored.
   var args = [];
   var portal = query.get("portal");
   if (portal && /^[A-Z]{2,8}$/.test(portal)) args.push("--portal", portal);
@@ -110,6 +110,12 @@
     // The game asked to end: a page cannot close, so it starts again at the welcome screen.
     onGameEnded: function () { location.reload(); },
     onScriptEnded: endScript,
+    // What tests read: when the first frame was drawn (the game answers taps from then on) and
+    // how many logical frames the game has run.
+    onFrameShown: function (logicalFrames) {
+      if (window.kivaroFirstFrameMs === undefined) window.kivaroFirstFrameMs = performance.now();
+      window.kivaroFrame = logicalFrames;
+    },
     // What tests read: the sound output's state.
     kivaroAudioStates: function () {
       return audioContexts.map(function (context) { return context.state; });
