@@ -68,8 +68,6 @@ void AppCore::setRenderer(Renderer* renderer) {
 void AppCore::start(const AppDefinition& app) {
     root_ = app.makeRoot(AppLaunch{settings_.portal});
     if (root_) stage_->addChild(root_);
-    // The first screen's pages are asked for; the rest follow while it plays.
-    if (assets_) assets_->keepAllPages();
 }
 
 void AppCore::tickFrame() {

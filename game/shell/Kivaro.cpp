@@ -31,6 +31,30 @@ namespace {
 constexpr int kMusicVolume = 60;
 constexpr int kSoundVolume = 100;
 
+// The screens of a game's road after the welcome screen, with what they make as they go: the
+// board and its strip, the police level with its strip, buttons and signature, the effects and
+// the celebration screen with the backgrounds and the figure it shows.
+const std::vector<std::string> kRoadClasses = {"KVSelectionScreen",
+                                               "ScrollMC_Selection",
+                                               "ComingSoon",
+                                               "KVPoliceProffession",
+                                               "ScrollMC_Police",
+                                               "BackButton",
+                                               "BlackPatch",
+                                               "SettingHome",
+                                               "SettingOptions",
+                                               "Signature",
+                                               "ButtonNext",
+                                               "Circle",
+                                               "MoveEffect",
+                                               "CameraEffect",
+                                               "SavedToGallery",
+                                               "KVFinalDressupOutput",
+                                               "SettingOptions_Output",
+                                               "NeloPolice",
+                                               "PoliceBG",
+                                               "DefaultBG_Police"};
+
 template <class T>
 void takeOff(Kivaro& shell, std::shared_ptr<T>& screen, bool runRemove) {
     if (!screen) return;
@@ -125,6 +149,9 @@ void Kivaro::start() {
     registerShellState(*this);
     registerSoundToggles();
     createWelcome();
+    // The road's art is decoded behind the welcome screen's own while its title plays, and kept,
+    // so no change along the road waits for a page.
+    if (auto* assets = rt::env().assets) assets->keepPagesOf(kRoadClasses);
 }
 
 void Kivaro::setPortal(const std::string& code) {

@@ -188,6 +188,32 @@ void AssetCatalog::setClipMaker(const std::string& className, ClipMaker maker) {
         makers_.erase(className);
 }
 
+std::set<int> AssetCatalog::pagesOfClass(const std::string& className) const {
+    std::set<int> pages;
+    auto found = manifest_.classes.find(className);
+    if (found == manifest_.classes.end()) return pages;
+    std::set<std::string> classesSeen{className};
+    addPagesOf(found->second, pages, classesSeen);
+    return pages;
+}
+
+void AssetCatalog::addPagesOf(const AssetClipDef& def, std::set<int>& pages,
+                              std::set<std::string>& classesSeen) const {
+    for (const auto& frame : def.frames)
+        for (const auto& node : frame.children) {
+            if (node.kind == AssetKind::Picture) {
+                pages.insert(manifest_.images[manifest_.pictures[node.picture].image].page);
+            } else if (node.kind == AssetKind::Instance) {
+                // Each class once, however often it is placed (or placed inside itself).
+                if (!classesSeen.insert(node.className).second) continue;
+                auto found = manifest_.classes.find(node.className);
+                if (found != manifest_.classes.end()) addPagesOf(found->second, pages, classesSeen);
+            } else if (node.clip) {
+                addPagesOf(*node.clip, pages, classesSeen);
+            }
+        }
+}
+
 std::string AssetCatalog::failure() const {
     std::string decoding = pages_.failure();
     return decoding.empty() ? lastError_ : decoding;

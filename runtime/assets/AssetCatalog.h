@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,10 @@ class AssetCatalog : public std::enable_shared_from_this<AssetCatalog> {
     void releaseUnused();
     bool isPageResident(int page) const { return pages_.isResident(page); }
     void waitForPages() { pages_.waitForAll(); }
-    void keepAllPages() { pages_.keepAll(); }
+    // The atlas pages that the pictures of a class's every frame lie on, and those of the
+    // classes placed in it; none for an unknown class.
+    std::set<int> pagesOfClass(const std::string& className) const;
+    void keepPages(const std::set<int>& pages) { pages_.keep(pages); }
     std::shared_ptr<TextureSource> pageAwaitingUpload() const {
         return pages_.firstAwaitingUpload();
     }
@@ -53,6 +57,8 @@ class AssetCatalog : public std::enable_shared_from_this<AssetCatalog> {
     DisplayObjectPtr makeNode(const AssetNodeDef& node) const;
     std::shared_ptr<const TextureRegion> region(int picture) const;
     std::shared_ptr<const AlphaMask> hitMask(int image) const;
+    void addPagesOf(const AssetClipDef& def, std::set<int>& pages,
+                    std::set<std::string>& classesSeen) const;
 
     std::string folder_;
     AssetManifest manifest_;

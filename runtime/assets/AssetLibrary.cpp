@@ -37,6 +37,13 @@ void AssetLibrary::setClipMaker(const std::string& className, ClipMaker maker) {
     catalog_->setClipMaker(className, std::move(maker));
 }
 
+void AssetLibrary::keepPagesOf(const std::vector<std::string>& classNames) {
+    std::set<int> pages;
+    for (const auto& className : classNames)
+        pages.merge(catalog_->pagesOfClass(className));
+    catalog_->keepPages(pages);
+}
+
 bool AssetLibrary::uploadAhead(Renderer& renderer) {
     auto page = catalog_->pageAwaitingUpload();
     if (!page) return false;

@@ -45,10 +45,11 @@ class AssetLibrary {
     // Waits until every page that a picture made so far is on has been decoded.
     void waitForPages() { catalog_->waitForPages(); }
 
-    // Has every atlas page decoded, after the pages already asked for (the first screen's), and
-    // keeps them all: every later screen then finds its art decoded and on the GPU, and a screen
-    // change never waits for a page.
-    void keepAllPages() { catalog_->keepAllPages(); }
+    // Has the atlas pages of the classes decoded, after the pages already asked for (the first
+    // screen's), and keeps them for good: the screens made of them then find their art decoded
+    // and on the GPU, and a change to one never waits for a page. Unknown classes are passed
+    // over.
+    void keepPagesOf(const std::vector<std::string>& classNames);
     // Puts on the GPU of `renderer` one page that is decoded and not uploaded yet, so that pages
     // go up one a frame ahead of need instead of all in the frame that first shows them; whether
     // there was one. Never waits for a decoding.

@@ -136,10 +136,9 @@ void AtlasPages::waitForAll() {
         if (page) page->waitForPixels();
 }
 
-void AtlasPages::keepAll() {
-    keepAll_ = true;
-    for (int i = 0; i < static_cast<int>(defs_.size()); ++i)
-        page(i);
+void AtlasPages::keep(const std::set<int>& pages) {
+    for (int index : pages)
+        if (auto kept = page(index)) kept_.push_back(std::move(kept));
 }
 
 std::shared_ptr<TextureSource> AtlasPages::firstAwaitingUpload() const {
@@ -149,7 +148,6 @@ std::shared_ptr<TextureSource> AtlasPages::firstAwaitingUpload() const {
 }
 
 void AtlasPages::releaseUnused() {
-    if (keepAll_) return;
     for (auto& page : held_)
         page.reset();
 }

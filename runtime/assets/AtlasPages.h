@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ namespace rt {
 
 // The atlas pages of one scale. A page is decoded on a worker thread as soon as a picture on it
 // is made, in the order they are asked for (so the pages of the first screen come first), and
-// kept until releaseUnused() finds nothing else holding it (or for good, once keepAll() is
-// asked); wanted again, it is decoded again.
+// kept until releaseUnused() finds nothing else holding it (or for good, once keep() named it);
+// wanted again, it is decoded again.
 // Whoever needs the pixels before they are ready (the renderer) waits for them. Once a page is
 // on the GPU its pixels are dropped.
 class AtlasPages {
@@ -34,9 +35,9 @@ class AtlasPages {
     // Waits for the decoding of every page held now.
     void waitForAll();
 
-    // Asks for every page not held yet, after those already asked for, and keeps them all from
-    // now on: releaseUnused() lets none go.
-    void keepAll();
+    // Asks for the pages not held yet, after those already asked for, and keeps them from now
+    // on: releaseUnused() lets none of them go.
+    void keep(const std::set<int>& pages);
     // The first page held whose pixels are decoded and wait for their upload; null when none
     // does. Never waits for a decoding.
     std::shared_ptr<TextureSource> firstAwaitingUpload() const;
@@ -62,7 +63,7 @@ class AtlasPages {
     std::vector<std::shared_ptr<TextureSource>> held_;
     std::vector<std::weak_ptr<TextureSource>> known_;
     std::shared_ptr<Failures> failures_ = std::make_shared<Failures>();
-    bool keepAll_ = false;
+    std::vector<std::shared_ptr<TextureSource>> kept_;
     // Last, so that the workers stop before what they use goes.
     DecodeWorkers workers_;
 };

@@ -99,10 +99,11 @@ TEST_P(ExamplesRender, AFrameChangeAndAMaskShowInTheNextPicture) {
     EXPECT_TRUE(near(atCard(70, 128), atCard(30, 150)));      // the disc masks, so it is not drawn
 }
 
-// Pages kept ahead go to the GPU one call at a time, the card's first, then stay through a
-// release that finds nothing showing them, and the card made again draws from them as before.
+// The pages of every class, kept ahead, go to the GPU one call at a time, the card's first, then
+// stay through a release that finds nothing showing them, and the card made again draws from
+// them as before.
 TEST_P(ExamplesRender, PagesKeptAheadGoUpOneAtATimeAndDrawAsBefore) {
-    library_->keepAllPages();
+    library_->keepPagesOf(library_->classNames());
     library_->waitForPages();
     const auto cardPage =
         std::dynamic_pointer_cast<rt::Image>(card_->getChildAt(0))->region()->page;
