@@ -37,11 +37,9 @@ std::string sizeText(int w, int h) {
     return std::to_string(w) + " x " + std::to_string(h);
 }
 
-}  // namespace
-
-// A page cut short or damaged anywhere (by an interrupted copy, a bad disk) is refused before
-// the game starts instead of failing later, when a picture on it is first decoded.
-std::string pngDamage(const std::string& bytes) {
+// Walks the chunks of the PNG `bytes` to its end chunk: what is wrong with them, or empty. With
+// `checksums`, each chunk is also checked against its checksum.
+std::string chunkProblem(const std::string& bytes, bool checksums) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, data)) return "is not a PNG";
@@ -51,8 +49,7 @@ std::string pngDamage(const std::string& bytes) {
         if (length > bytes.size() - at - 12) return "is cut short";
         const std::string type(bytes, at + 4, 4);
         const unsigned char* typeAndData = data + at + 4;
-        const std::uint32_t crc = chunkCrc(typeAndData, length + 4);
-        if (crc != bigEndian(typeAndData + length + 4))
+        if (checksums && chunkCrc(typeAndData, length + 4) != bigEndian(typeAndData + length + 4))
             return "is damaged: its " + type + " chunk at byte " + std::to_string(at) +
                    " fails its checksum";
         if (type == "IEND") return {};
@@ -61,10 +58,21 @@ std::string pngDamage(const std::string& bytes) {
     return "is cut short";
 }
 
+}  // namespace
+
+// A page cut short or damaged anywhere (by an interrupted copy, a bad disk) is refused before
+// the game starts instead of failing later, when a picture on it is first decoded.
+std::string pngDamage(const std::string& bytes) {
+    return chunkProblem(bytes, true);
+}
+
 std::string decodePremultipliedPng(const std::string& bytes, int width, int height,
                                    std::vector<std::uint8_t>& pixels) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return "is too large to be a page";
+    // The decoder makes room for a chunk's data as its length says before it reads it: a length
+    // beyond the end of the file would have it allocate gigabytes for a file of kilobytes.
+    if (std::string problem = chunkProblem(bytes, false); !problem.empty()) return problem;
     int w = 0, h = 0, channels = 0;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(bytes.size());

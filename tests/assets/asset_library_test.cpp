@@ -12,6 +12,7 @@
 
 #include "AssetFixture.h"
 #include "runtime/assets/AssetLibrary.h"
+#include "runtime/assets/PngPage.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Shape.h"
 #include "support/DamagedPng.h"
@@ -371,6 +372,24 @@ TEST(AssetLibrary, APageThatCannotBeDecodedIsAFailureNamingIt) {
     EXPECT_FALSE(picture->region()->page->waitForPixels());
     EXPECT_NE(library->failure().find(page + ": cannot be read as a PNG"), std::string::npos)
         << library->failure();
+}
+
+// A chunk whose length claims far more than the file holds (here 2 GB in a page of kilobytes)
+// is refused as cut short by the decoder too, before it makes room for what the length says.
+TEST(AssetLibrary, APageChunkClaimingMoreThanTheFileIsRefusedBeforeDecoding) {
+    std::ifstream in(fs::path(examplesLibrary()) / "atlas@1x-0.png", std::ios::binary);
+    std::string page{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t idat = page.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    page.replace(idat - 4, 4, std::string("\x7f\xff\x00\x00", 4));
+    int width = 0, height = 0;
+    for (int i = 0; i < 4; ++i) {
+        width = width << 8 | static_cast<unsigned char>(page[16 + i]);
+        height = height << 8 | static_cast<unsigned char>(page[20 + i]);
+    }
+    std::vector<std::uint8_t> pixels;
+    EXPECT_EQ(rt::decodePremultipliedPng(page, width, height, pixels), "is cut short");
+    EXPECT_TRUE(pixels.empty());
 }
 
 TEST(AssetLibrary, AManifestThatPointsNowhereIsRefused) {
