@@ -2,15 +2,14 @@
 // 390 x 844 at device scale 3) and a tablet. It serves build/web/site itself, finds where the
 // buttons are from the desktop program's dump of the same play, and taps them with real
 // touch events. Screenshots go to docs/web/. Usage: node run.mjs SITE_DIR DESKTOP_PROGRAM
-import { createServer } from "node:http";
 import { readFile, mkdir, writeFile, mkdtemp } from "node:fs/promises";
-import { existsSync } from "node:fs";
 import { execFileSync } from "node:child_process";
 import { gzipSync } from "node:zlib";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
+import { serve } from "./static-server.mjs";
 import { playByTouch } from "./touch-play.mjs";
 
 const [siteDir, desktopProgram] = process.argv.slice(2).map((argument) => path.resolve(argument));
@@ -20,30 +19,6 @@ const scenariosDir = path.resolve(here, "scenarios");
 const STAGE = { width: 480, height: 800 };
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const TABLET = { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".webmanifest": "application/manifest+json", ".png": "image/png",
-                ".data": "application/octet-stream", ".txt": "text/plain" };
-
-// A static file server for the site, as any would serve it, with the scenario scripts beside
-// the page.
-function serve(folder) {
-  const roots = [path.resolve(folder), scenariosDir];
-  const server = createServer(async (request, response) => {
-    let name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    if (name.endsWith("/")) name += "index.html";
-    const root = roots.find((candidate) => existsSync(path.join(candidate, path.normalize(name)))) || roots[0];
-    const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(root + path.sep)) return response.writeHead(403).end();
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
 
 // Where the named objects are after a play, from the desktop program's dump of it.
 function positionsAfter(scriptLines) {
@@ -104,7 +79,8 @@ async function check(name, body) {
   console.log(checks[checks.length - 1]);
 }
 
-const server = await serve(siteDir);
+// The scenario scripts are served beside the page.
+const server = await serve(siteDir, scenariosDir);
 const address = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({
   executablePath: process.env.KIVARO_CHROMIUM || "/usr/bin/chromium",
