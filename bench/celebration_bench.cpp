@@ -10,7 +10,8 @@
 // read-back as the reference does) and the draw calls, then the ratios. The shower is also
 // measured alone, the rest of the screen hidden, as the reference draws it. Last, the time the
 // camera button takes within its event (logo, hidden controls, the picture handed to GL) and
-// the frame that reads the photo back later, beside the old path that drew the photo at 4x and
+// the frame that reads the photo back later (the first photo of the run also alone: the screen
+// got its buffers ready when it opened), beside the old path that drew the photo at 4x and
 // read it back within the event, and how far the 2x photo is from the 4x one.
 //
 //     celebration_bench [REFERENCE_PROGRAM] [FRAMES]
@@ -258,6 +259,9 @@ int main(int argc, char** argv) {
             "its read-back frame: median %.2f ms, longest %.2f ms\n",
             quantile(photos.inEvent, 0.5), quantile(photos.inEvent, 1.0), photos.inEvent.size(),
             quantile(photos.readBack, 0.5), quantile(photos.readBack, 1.0));
+        std::printf("first photo of the run: in its event %.2f ms, its read-back frame %.2f ms\n",
+                    photos.inEvent.front(),
+                    photos.readBack.empty() ? 0.0 : photos.readBack.front());
         std::printf(
             "old path, drawn at 4x and read back in the event: median %.2f ms, longest "
             "%.2f ms; ratio in event new / old %.3f\n",

@@ -85,6 +85,11 @@ void developPhoto(Kivaro* shell, const rt::DisplayObject& screen) {
 
 }  // namespace
 
+void preparePhotos() {
+    if (rt::Renderer* renderer = rt::env().renderer)
+        renderer->prepareCapture(kPhotoWidth, kPhotoHeight, kPhotoSupersample);
+}
+
 void takePhoto(Kivaro* shell, const PhotoShot& shot) {
     if (!shot.screen) return;
     startFlash(shell, shot);

@@ -39,4 +39,8 @@ struct PhotoShot {
 // it) nothing is stored and no notice shows.
 void takePhoto(Kivaro* shell, const PhotoShot& shot);
 
+// Gets the renderer's buffers for a photo ready, so that the first press of the camera is as
+// quick as the later ones. The screens with a camera button call it when they open.
+void preparePhotos();
+
 }  // namespace kv

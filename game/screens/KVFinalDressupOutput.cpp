@@ -114,6 +114,7 @@ void KVFinalDressupOutput::init() {
         addEventListener(EventType::MouseDown, me, &KVFinalDressupOutput::onPress);
     if (!hasEventListener(EventType::EnterFrame))
         addEventListener(EventType::EnterFrame, me, &KVFinalDressupOutput::onEnter);
+    preparePhotos();
 }
 
 void KVFinalDressupOutput::remove() {

@@ -27,7 +27,7 @@ Rect wholeOf(int width, int height) {
 Framebuffer* halveDown(RenderContext& c, Framebuffer* from, int width, int height, int finalWidth) {
     while (width > finalWidth) {
         int w = width / 2, h = height / 2;
-        Framebuffer* to = c.framebuffers.acquire(w, h);
+        Framebuffer* to = c.framebuffers.acquireForCapture(w, h);
         if (!to) break;
         c.targets.push({to->id, to->width, to->height, false, {}}, 0);
         render::drawFramebuffer(c, *from, width, height, wholeOf(w, h));
@@ -55,13 +55,11 @@ std::uint64_t Renderer::startCapture(const DisplayObject& subtree, const BitmapD
     RenderContext& c = *context_;
     const int width = target.width(), height = target.height();
     if (width <= 0 || height <= 0) return 0;
-    int scale = supersample >= 4 ? 4 : supersample >= 2 ? 2 : 1;
-    while (scale > 1 && std::max(width, height) * scale > c.framebuffers.maxSize())
-        scale /= 2;
+    const int scale = captureScale(width, height, supersample);
     c.batcher.restoreState();
     c.batcher.resetDrawCalls();
     c.batcher.flush();
-    Framebuffer* big = c.framebuffers.acquire(width * scale, height * scale);
+    Framebuffer* big = c.framebuffers.acquireForCapture(width * scale, height * scale);
     if (!big) return 0;
 
     const Matrix view =
@@ -88,6 +86,38 @@ std::uint64_t Renderer::startCapture(const DisplayObject& subtree, const BitmapD
     }
     pendingCaptures_.push_back({++lastTicket, big, width, height, scale});
     return lastTicket;
+}
+
+int Renderer::captureScale(int width, int height, int supersample) const {
+    int scale = supersample >= 4 ? 4 : supersample >= 2 ? 2 : 1;
+    while (scale > 1 && std::max(width, height) * scale > context_->framebuffers.maxSize())
+        scale /= 2;
+    return scale;
+}
+
+void Renderer::prepareCapture(int width, int height, int supersample) {
+    if (width <= 0 || height <= 0) return;
+    RenderContext& c = *context_;
+    c.batcher.restoreState();
+    c.batcher.flush();
+    // Each one is held until all are set aside, so that each size gets its own (as a capture
+    // holds the larger picture while it makes the next smaller one).
+    std::vector<Framebuffer*> made;
+    for (int scale = captureScale(width, height, supersample); scale >= 1; scale /= 2) {
+        Framebuffer* fb = c.framebuffers.keepForCaptures(width * scale, height * scale);
+        if (!fb) continue;
+        made.push_back(fb);
+        // Clearing colour and stencil makes GL give the buffers their memory now.
+        c.targets.push({fb->id, fb->width, fb->height, false, {}}, 0);
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        c.targets.pop();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    glFlush();
+    for (Framebuffer* fb : made)
+        c.framebuffers.release(fb);
 }
 
 bool Renderer::finishCapture(std::uint64_t ticket, BitmapData& target) {

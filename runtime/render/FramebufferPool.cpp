@@ -15,6 +15,13 @@ int roundUp(int size) {
     return (size + 63) / 64 * 64;
 }
 
+// Whether `fb` holds `width` x `height` without being far larger (clearing it would cost).
+bool suits(const Framebuffer& fb, int width, int height) {
+    const long wanted = static_cast<long>(roundUp(width)) * roundUp(height);
+    return fb.width >= width && fb.height >= height &&
+           static_cast<long>(fb.width) * fb.height <= 4 * wanted;
+}
+
 void destroy(Framebuffer& fb) {
     glDeleteFramebuffers(1, &fb.id);
     glDeleteTextures(1, &fb.texture);
@@ -39,12 +46,10 @@ FramebufferPool::~FramebufferPool() {
 
 Framebuffer* FramebufferPool::acquire(int width, int height) {
     if (width <= 0 || height <= 0 || width > maxSize_ || height > maxSize_) return nullptr;
-    // The smallest free one that fits, unless it is far larger (clearing it would cost).
-    const long wanted = static_cast<long>(roundUp(width)) * roundUp(height);
+    // The smallest free one that fits, unless it is far larger.
     auto best = free_.end();
     for (auto it = free_.begin(); it != free_.end(); ++it) {
-        if ((*it)->width < width || (*it)->height < height) continue;
-        if (static_cast<long>((*it)->width) * (*it)->height > 4 * wanted) continue;
+        if (!suits(**it, width, height)) continue;
         if (best == free_.end() || (*it)->width * (*it)->height < (*best)->width * (*best)->height)
             best = it;
     }
@@ -58,6 +63,7 @@ Framebuffer* FramebufferPool::acquire(int width, int height) {
 
 void FramebufferPool::release(Framebuffer* framebuffer) {
     if (!framebuffer) return;
+    if (framebuffer->forCaptures) return freeForCaptures_.push_back(framebuffer);
     Framebuffer* gone = framebuffer;
     if (static_cast<long>(framebuffer->width) * framebuffer->height <= kLargestKept) {
         free_.push_back(framebuffer);
@@ -71,6 +77,23 @@ void FramebufferPool::release(Framebuffer* framebuffer) {
     }
     destroy(*gone);
     all_.erase(std::find_if(all_.begin(), all_.end(), [&](auto& fb) { return fb.get() == gone; }));
+}
+
+Framebuffer* FramebufferPool::acquireForCapture(int width, int height) {
+    auto kept = std::find_if(freeForCaptures_.begin(), freeForCaptures_.end(),
+                             [&](Framebuffer* fb) { return suits(*fb, width, height); });
+    if (kept == freeForCaptures_.end()) return acquire(width, height);
+    Framebuffer* fb = *kept;
+    freeForCaptures_.erase(kept);
+    return fb;
+}
+
+Framebuffer* FramebufferPool::keepForCaptures(int width, int height) {
+    for (const auto& fb : all_)
+        if (fb->forCaptures && suits(*fb, width, height)) return nullptr;
+    Framebuffer* fb = acquire(width, height);
+    if (fb) fb->forCaptures = true;
+    return fb;
 }
 
 Framebuffer* FramebufferPool::create(int width, int height) {

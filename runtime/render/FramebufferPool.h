@@ -14,6 +14,8 @@ struct Framebuffer {
     GLuint stencil = 0;
     int width = 0;
     int height = 0;
+    // Kept aside for pictures drawn into bitmaps: never handed to others, never let go.
+    bool forCaptures = false;
 };
 
 // Offscreen framebuffers for blurs, downsampling and pictures drawn into bitmaps, kept for
@@ -28,6 +30,11 @@ class FramebufferPool {
     // Null when GL cannot make one that large.
     Framebuffer* acquire(int width, int height);
     void release(Framebuffer* framebuffer);
+    // For pictures drawn into bitmaps: one kept for them when one fits, any other otherwise.
+    Framebuffer* acquireForCapture(int width, int height);
+    // Sets one of at least `width` x `height` aside for captures and hands it out, to be
+    // prepared and released; null when one is set aside already (or GL cannot make it).
+    Framebuffer* keepForCaptures(int width, int height);
     int maxSize() const { return maxSize_; }
 
   private:
@@ -35,6 +42,7 @@ class FramebufferPool {
 
     std::vector<std::unique_ptr<Framebuffer>> all_;
     std::vector<Framebuffer*> free_;
+    std::vector<Framebuffer*> freeForCaptures_;
     bool packedDepthStencil_ = false;
     int maxSize_ = 0;
 };

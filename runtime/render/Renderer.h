@@ -67,6 +67,11 @@ class Renderer {
     std::uint64_t startCapture(const DisplayObject& subtree, const BitmapData& target,
                                const Matrix& transform = {}, int supersample = 4);
     bool finishCapture(std::uint64_t ticket, BitmapData& target);
+    // Makes and clears, once, the framebuffers a capture of a `width` x `height` picture at
+    // `supersample` draws into and scales down through, and leaves them in the pool: the first
+    // capture then costs no more than the later ones. A screen with a camera calls it when it
+    // opens.
+    void prepareCapture(int width, int height, int supersample = 4);
 
     // Puts `picture` on the GPU now, waiting for its pixels if need be, rather than in the frame
     // that first draws it.
@@ -93,6 +98,9 @@ class Renderer {
         int scale = 1;
     };
 
+    // The supersampling a capture of `width` x `height` gets: `supersample` rounded down to
+    // 1, 2 or 4, and less where GL cannot make a buffer that large.
+    int captureScale(int width, int height, int supersample) const;
     void drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& target,
                              const Matrix& transform);
 

@@ -71,6 +71,25 @@ TEST_F(DrawToBitmapTest, ACaptureReadBackLaterShowsTheTreeAsItWasWhenItStarted) 
     expectPixels(third, {{20, 20, 0}});
 }
 
+// Buffers made ready ahead serve capture after capture, at each supersampling, and a reused one
+// keeps nothing of the picture before.
+TEST_F(DrawToBitmapTest, PreparedBuffersServeCaptureAfterCapture) {
+    for (int supersample : {1, 2, 4}) {
+        renderer.prepareCapture(64, 64, supersample);
+        renderer.prepareCapture(64, 64, supersample);
+        group->getChildAt(0)->visible = true;
+        BitmapData first(64, 64, true, 0x00000000), second(64, 64, true, 0x00000000);
+        EXPECT_TRUE(
+            renderer.finishCapture(renderer.startCapture(*group, first, {}, supersample), first));
+        group->getChildAt(0)->visible = false;
+        EXPECT_TRUE(
+            renderer.finishCapture(renderer.startCapture(*group, second, {}, supersample), second));
+        SCOPED_TRACE(supersample);
+        expectPixels(first, {{20, 20, 0xFFFF0000}, {9, 20, 0}});
+        expectPixels(second, {{20, 20, 0}});
+    }
+}
+
 TEST_F(DrawToBitmapTest, PaintsOverWhatTheBitmapHeldThroughTheTransform) {
     BitmapData photo(64, 64, false, 0xFFFFFFFF);
     photo.setPixel32(60, 60, 0xFF00FF00);
