@@ -4,8 +4,10 @@
 
 namespace kv {
 
-void KVMyTransitionManager::init(const std::shared_ptr<rt::BitmapData>& picture, int mode) {
+void KVMyTransitionManager::init(const std::shared_ptr<rt::BitmapData>& picture, int mode,
+                                 std::function<void()> drawPicture) {
     typeNumber = mode;
+    drawPicture_ = std::move(drawPicture);
     // The shell's own picture of the new screen, shown as it is: nothing draws into it while
     // the reveal plays, so a copy would only cost a whole screen's drawing in the busiest frame.
     bim1 = std::make_shared<rt::Bitmap>(picture ? picture : rt::BitmapData::onDisplay(480, 800));
@@ -17,6 +19,8 @@ void KVMyTransitionManager::init(const std::shared_ptr<rt::BitmapData>& picture,
         shell->circle()->mouseChildren = false;
     }
     bim1->setMask(mainCircle);
+    // Until the new screen's picture is drawn, only the old screen's shows.
+    bim1->visible = !drawPicture_;
 }
 
 void KVMyTransitionManager::run() {
@@ -26,12 +30,27 @@ void KVMyTransitionManager::run() {
 }
 
 void KVMyTransitionManager::onFrame(rt::Event&) {
+    if (drawPicture_) {
+        // The tap's frame shows the old screen's picture alone; the next one draws the new.
+        if (!tapFramePassed_) {
+            tapFramePassed_ = true;
+            return;
+        }
+        drawPictureOnce();
+    }
     ++framesRun_;
     if (mainCircle) {
         mainCircle->scaleX += kGrowthPerFrame;
         mainCircle->scaleY += kGrowthPerFrame;
     }
     if (done()) finish();
+}
+
+void KVMyTransitionManager::drawPictureOnce() {
+    auto draw = std::move(drawPicture_);
+    drawPicture_ = nullptr;
+    draw();
+    bim1->visible = true;
 }
 
 bool KVMyTransitionManager::done() const {

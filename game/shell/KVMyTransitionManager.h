@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "runtime/display/Bitmap.h"
@@ -20,8 +21,12 @@ class KVMyTransitionManager : public rt::MovieClip {
     // small) ends the reveal at once or after this many frames, so the Back key comes back.
     static constexpr int kLongestFrames = 60;
 
-    // Must run once the manager is on the shell: it takes the shell's circle.
-    void init(const std::shared_ptr<rt::BitmapData>& picture, int mode);
+    // Must run once the manager is on the shell: it takes the shell's circle. `drawPicture`
+    // draws the new screen into `picture` on the frame after the tap, so the tap's frame, which
+    // already draws the old screen's picture, does not draw a second whole screen; the circle
+    // starts to grow on that next frame.
+    void init(const std::shared_ptr<rt::BitmapData>& picture, int mode,
+              std::function<void()> drawPicture = {});
     void run();
 
     int typeNumber = 0;
@@ -33,6 +38,10 @@ class KVMyTransitionManager : public rt::MovieClip {
     // Whether the circle covers the stage, or never will.
     bool done() const;
     void finish();
+    // Draws the new screen's picture; the circle waits until it has run.
+    void drawPictureOnce();
+    std::function<void()> drawPicture_;
+    bool tapFramePassed_ = false;
     int framesRun_ = 0;
 };
 

@@ -344,17 +344,19 @@ void Kivaro::playTransition(int mode) {
     circle_->scaleX = circle_->scaleY = 1;
     addChild(circle_);
     transitionManager_ = createClip<KVMyTransitionManager>("KVMyTransitionManager");
-    if (auto* renderer = rt::env().renderer) {
-        if (mode == TRANSITION_TO_OUTPUT && outputScreen_)
-            renderer->drawToBitmap(*outputScreen_, *bmpData1_);
-        if (mode == TRANSITION_TO_LEVEL && container_)
-            renderer->drawToBitmap(*container_, *bmpData1_);
-    }
     bmpHolder_ = std::make_shared<rt::Bitmap>(bmpData2_);
     addChildAt(bmpHolder_, 0);
     addChild(transitionManager_);
-    transitionManager_->init(bmpData1_, mode);
+    transitionManager_->init(bmpData1_, mode, [this, mode] { drawNewScreen(mode); });
     transitionManager_->run();
+}
+
+void Kivaro::drawNewScreen(int mode) {
+    rt::Renderer* renderer = rt::env().renderer;
+    if (!renderer) return;
+    if (mode == TRANSITION_TO_OUTPUT && outputScreen_)
+        renderer->drawToBitmap(*outputScreen_, *bmpData1_);
+    if (mode == TRANSITION_TO_LEVEL && container_) renderer->drawToBitmap(*container_, *bmpData1_);
 }
 
 void Kivaro::removeTransition(int mode) {

@@ -118,6 +118,8 @@ class Kivaro : public rt::MovieClip {
     // ---- Transitions between screens ----
     void playTransition(int mode);
     void removeTransition(int mode);
+    // Draws the screen a transition of `mode` leads to into bmpData1, the reveal's picture.
+    void drawNewScreen(int mode);
 
     void pauseGame();
     void unpauseGame();

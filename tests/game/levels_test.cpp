@@ -58,7 +58,8 @@ TEST_F(GameTest, TheRevealEndsOnTheFrameTheCircleCoversTheStage) {
     int expected = 0;
     while ((1 + 0.9f * expected) * width < 1000)
         ++expected;
-    frames(expected - 1);
+    // The tap's frame shows the old screen alone; the circle grows from the next one.
+    frames(expected);
     EXPECT_TRUE(Kivaro::TRANSITION_IS_PLAYING);
     frames(1);
     EXPECT_FALSE(Kivaro::TRANSITION_IS_PLAYING);
@@ -94,7 +95,7 @@ TEST_F(GameTest, ARevealWithoutAGrowingCircleStillEnds) {
             return clip;
         });
         startLevelFromBoard(shell(), 3);
-        frames(c.frames - 1);
+        frames(c.frames);  // one more: the tap's frame, before the reveal starts
         EXPECT_TRUE(Kivaro::TRANSITION_IS_PLAYING);
         frames(1);
         EXPECT_FALSE(Kivaro::TRANSITION_IS_PLAYING);
