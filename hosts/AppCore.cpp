@@ -63,6 +63,7 @@ bool AppCore::loadAssets(int scale, std::string& error) {
 
 void AppCore::setRenderer(Renderer* renderer) {
     env().renderer = renderer;
+    if (assets_ && renderer) assets_->setGpuTakesDxt5(renderer->takesDxt5());
 }
 
 void AppCore::start(const AppDefinition& app) {

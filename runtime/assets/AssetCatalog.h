@@ -43,6 +43,7 @@ class AssetCatalog : public std::enable_shared_from_this<AssetCatalog> {
     // classes placed in it; none for an unknown class.
     std::set<int> pagesOfClass(const std::string& className) const;
     void keepPages(const std::set<int>& pages) { pages_.keep(pages); }
+    void setGpuTakesDxt5(bool takes) { pages_.setGpuTakesDxt5(takes); }
     std::shared_ptr<TextureSource> pageAwaitingUpload() const {
         return pages_.firstAwaitingUpload();
     }

@@ -54,6 +54,9 @@ class AssetLibrary {
     // go up one a frame ahead of need instead of all in the frame that first shows them; whether
     // there was one. Never waits for a decoding.
     bool uploadAhead(Renderer& renderer);
+    // Whether the GPU the pages go to takes DXT5 textures (Renderer::takesDxt5): pages in blocks
+    // then stay in blocks, a quarter of the memory of RGBA. Until told, they are decoded to RGBA.
+    void setGpuTakesDxt5(bool takes) { catalog_->setGpuTakesDxt5(takes); }
 
     // What went wrong after loading, naming the file: a page that could not be decoded (pages
     // are decoded on worker threads) or a class nested too deep. The game cannot go on when

@@ -56,7 +56,8 @@ class ManifestReader {
         const std::string key = std::to_string(scale);
         for (const auto& page : root.at("atlas").at(key))
             out_.pages.push_back({page.at("file").get<std::string>(), page.at("width").get<int>(),
-                                  page.at("height").get<int>()});
+                                  page.at("height").get<int>(),
+                                  page.value("blocks", std::string())});
         out_.hitMaskFile = root.at("hitMasks").at("file").get<std::string>();
         out_.hitCellsPerUnit = root.at("hitMasks").at("cellsPerUnit").get<float>();
         for (const auto& image : root.at("images"))

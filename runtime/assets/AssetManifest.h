@@ -48,8 +48,9 @@ struct AssetClipDef {
 };
 
 struct AssetPageDef {
-    std::string file;
+    std::string file;  // a PNG
     int width = 0, height = 0;
+    std::string blocks;  // the same page in DXT5 blocks (Dxt5Page.h); empty when there is none
 };
 
 // Unique pixels: a rectangle of one page at the loaded scale, and a hit mask.

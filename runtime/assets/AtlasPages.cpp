@@ -5,6 +5,7 @@
 
 #include <stb/stb_image.h>
 
+#include "runtime/assets/Dxt5Page.h"
 #include "runtime/assets/FileBytes.h"
 #include "runtime/assets/PngPage.h"
 
@@ -41,16 +42,51 @@ void giveBackDecodingScraps() {
 #endif
 }
 
-// The page file at `path` read and decoded into `pixels`; what went wrong, or empty.
-std::string decodePage(const std::string& path, int width, int height,
-                       std::vector<std::uint8_t>& pixels) {
-    std::string bytes;
-    if (!readWholeFile(path, bytes)) return "missing or cannot be read";
-    return decodePremultipliedPng(bytes, width, height, pixels);
-}
-
 std::string sizeText(int w, int h) {
     return std::to_string(w) + " x " + std::to_string(h);
+}
+
+// A page file and how to read it.
+struct PageFile {
+    std::string path;
+    int width = 0, height = 0;
+    bool blocks = false;
+};
+
+// The page file read and decoded into `pixels` of `format`: DXT5 blocks as they are where the
+// GPU takes them, else RGBA; what went wrong, or empty.
+std::string decodePage(const PageFile& file, bool gpuTakesDxt5, std::vector<std::uint8_t>& pixels,
+                       PixelFormat& format) {
+    std::string bytes;
+    if (!readWholeFile(file.path, bytes)) return "missing or cannot be read";
+    format = PixelFormat::Rgba8;
+    if (!file.blocks) return decodePremultipliedPng(bytes, file.width, file.height, pixels);
+    std::vector<std::uint8_t> blocks;
+    if (std::string problem = readDxt5Page(bytes, file.width, file.height, blocks);
+        !problem.empty())
+        return problem;
+    std::string().swap(bytes);
+    if (gpuTakesDxt5) {
+        format = PixelFormat::Dxt5;
+        pixels = std::move(blocks);
+    } else {
+        decodeDxt5(blocks.data(), file.width, file.height, pixels);
+    }
+    return {};
+}
+
+// What is wrong with the page file `bytes`, or empty.
+std::string pageDamage(const std::string& bytes, const PageFile& file) {
+    if (file.blocks) return dxt5PageDamage(bytes, file.width, file.height);
+    if (std::string damage = pngDamage(bytes); !damage.empty()) return damage;
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                               static_cast<int>(bytes.size()), &w, &h, &channels))
+        return "is not a PNG";
+    if (w != file.width || h != file.height)
+        return "is " + sizeText(w, h) + " pixels, the manifest says " +
+               sizeText(file.width, file.height);
+    return {};
 }
 
 }  // namespace
@@ -69,30 +105,23 @@ AtlasPages::AtlasPages(std::string folder, std::vector<AssetPageDef> pages, int 
     keepBigBlocksMapped();
 }
 
+bool AtlasPages::readsBlocks(int index) const {
+    return KV_DXT5_PAGES && !defs_[index].blocks.empty();
+}
+
 std::string AtlasPages::pathOf(int index) const {
-    return folder_ + "/" + defs_[index].file;
+    return folder_ + "/" + (readsBlocks(index) ? defs_[index].blocks : defs_[index].file);
 }
 
 bool AtlasPages::check(std::string& error) const {
     for (int i = 0; i < static_cast<int>(defs_.size()); ++i) {
         std::string bytes;
-        if (!readWholeFile(pathOf(i), bytes)) {
-            error = pathOf(i) + ": missing or cannot be read";
-            return false;
-        }
-        if (std::string damage = pngDamage(bytes); !damage.empty()) {
-            error = pathOf(i) + ": " + damage;
-            return false;
-        }
-        int w = 0, h = 0, channels = 0;
-        if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                   static_cast<int>(bytes.size()), &w, &h, &channels)) {
-            error = pathOf(i) + ": is not a PNG";
-            return false;
-        }
-        if (w != defs_[i].width || h != defs_[i].height) {
-            error = pathOf(i) + ": is " + sizeText(w, h) + " pixels, the manifest says " +
-                    sizeText(defs_[i].width, defs_[i].height);
+        std::string problem = "missing or cannot be read";
+        if (readWholeFile(pathOf(i), bytes))
+            problem =
+                pageDamage(bytes, {pathOf(i), defs_[i].width, defs_[i].height, readsBlocks(i)});
+        if (!problem.empty()) {
+            error = pathOf(i) + ": " + problem;
             return false;
         }
     }
@@ -109,19 +138,22 @@ std::shared_ptr<TextureSource> AtlasPages::page(int index) {
     source->dropPixelsOnceUploaded = true;
     std::weak_ptr<TextureSource> weak = source;
     source->pending = std::make_shared<PendingPixels>(
-        [weak, path = pathOf(index), failures = failures_, w = source->width, h = source->height] {
+        [weak, file = PageFile{pathOf(index), source->width, source->height, readsBlocks(index)},
+         failures = failures_, gpuTakesDxt5 = gpuTakesDxt5_] {
             if (weak.expired()) return false;
             std::vector<std::uint8_t> pixels;
-            const std::string problem = decodePage(path, w, h, pixels);
+            PixelFormat format = PixelFormat::Rgba8;
+            const std::string problem = decodePage(file, gpuTakesDxt5->load(), pixels, format);
             giveBackDecodingScraps();
             if (!problem.empty()) {
-                failures->note(path + ": " + problem);
+                failures->note(file.path + ": " + problem);
                 return false;
             }
             // The page is not held while it is decoded: released meanwhile, it is gone at once.
             auto page = weak.lock();
             if (!page) return false;
             page->pixels = std::move(pixels);
+            page->format = format;
             page->version = nextPageVersion();
             return true;
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -18,6 +19,8 @@ namespace rt {
 // wanted again, it is decoded again.
 // Whoever needs the pixels before they are ready (the renderer) waits for them. Once a page is
 // on the GPU its pixels are dropped.
+// Where the manifest gives a page in DXT5 blocks too (and the platform reads them), the blocks
+// are read: kept as they are for a GPU that takes them, else decoded to RGBA on the worker.
 class AtlasPages {
   public:
     // `decodeThreads` 0 decodes each page on the thread that first needs its pixels.
@@ -49,6 +52,10 @@ class AtlasPages {
     // The first page that could not be decoded, and why; empty while all went well.
     std::string failure() const;
 
+    // Whether the GPU the pages go to takes DXT5 textures; until told, pages in blocks are
+    // decoded to RGBA, which any GPU takes. Pages decoded from now on follow it.
+    void setGpuTakesDxt5(bool takes) { gpuTakesDxt5_->store(takes); }
+
   private:
     // Where the workers note what went wrong; it outlives the pages that report to it.
     struct Failures {
@@ -57,6 +64,7 @@ class AtlasPages {
         void note(const std::string& problem);
     };
 
+    bool readsBlocks(int index) const;
     std::string pathOf(int index) const;
     std::string folder_;
     std::vector<AssetPageDef> defs_;
@@ -64,6 +72,7 @@ class AtlasPages {
     std::vector<std::weak_ptr<TextureSource>> known_;
     std::shared_ptr<Failures> failures_ = std::make_shared<Failures>();
     std::vector<std::shared_ptr<TextureSource>> kept_;
+    std::shared_ptr<std::atomic<bool>> gpuTakesDxt5_ = std::make_shared<std::atomic<bool>>(false);
     // Last, so that the workers stop before what they use goes.
     DecodeWorkers workers_;
 };

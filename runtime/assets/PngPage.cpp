@@ -1,36 +1,18 @@
 #include "runtime/assets/PngPage.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <memory>
 
 #include <stb/stb_image.h>
+
+#include "runtime/assets/Crc32.h"
 
 namespace rt {
 namespace {
 
 std::uint32_t bigEndian(const unsigned char* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
-
-// The CRC-32 that every PNG chunk carries, computed as the PNG format describes it (zlib has
-// the same, but the browser build has no zlib).
-std::uint32_t chunkCrc(const unsigned char* data, std::size_t length) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < length; ++i)
-        c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
 }
 
 std::string sizeText(int w, int h) {
@@ -49,7 +31,7 @@ std::string chunkProblem(const std::string& bytes, bool checksums) {
         if (length > bytes.size() - at - 12) return "is cut short";
         const std::string type(bytes, at + 4, 4);
         const unsigned char* typeAndData = data + at + 4;
-        if (checksums && chunkCrc(typeAndData, length + 4) != bigEndian(typeAndData + length + 4))
+        if (checksums && crc32Of(typeAndData, length + 4) != bigEndian(typeAndData + length + 4))
             return "is damaged: its " + type + " chunk at byte " + std::to_string(at) +
                    " fails its checksum";
         if (type == "IEND") return {};

@@ -49,8 +49,13 @@ class PendingPixels {
     bool made_ = false;
 };
 
-// Pixels that the renderer uploads as one texture: premultiplied RGBA, row by row from the top.
-// `version` changes whenever the pixels do, so the renderer knows to upload them again.
+// How a picture's pixels are held: premultiplied RGBA, 4 bytes a pixel, row by row from the
+// top; or the same in DXT5 blocks of 4 x 4 pixels, 16 bytes each, row by row from the top (atlas
+// pages for a GPU that takes S3TC textures).
+enum class PixelFormat { Rgba8, Dxt5 };
+
+// Pixels that the renderer uploads as one texture, in `format`. `version` changes whenever the
+// pixels do, so the renderer knows to upload them again.
 struct TextureSource {
     int width = 0;
     int height = 0;
@@ -63,6 +68,7 @@ struct TextureSource {
     // Pixels that only a texture needs (atlas pages: taps use the hit masks) are dropped once
     // they are on the GPU.
     bool dropPixelsOnceUploaded = false;
+    PixelFormat format = PixelFormat::Rgba8;
 
     // Makes or waits for the pending pixels; false when they could not be made.
     bool waitForPixels() const { return !pending || pending->finish(); }

@@ -1,7 +1,8 @@
 #include "runtime/render/FramebufferPool.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "runtime/render/GlExtensions.h"
 
 namespace rt::render {
 namespace {
@@ -31,8 +32,7 @@ void destroy(Framebuffer& fb) {
 }  // namespace
 
 FramebufferPool::FramebufferPool() {
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    packedDepthStencil_ = extensions && std::strstr(extensions, "GL_OES_packed_depth_stencil");
+    packedDepthStencil_ = hasGlExtension("GL_OES_packed_depth_stencil");
     GLint textureMax = 0, renderbufferMax = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureMax);
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbufferMax);

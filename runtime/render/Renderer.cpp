@@ -31,6 +31,10 @@ void Renderer::upload(const std::shared_ptr<TextureSource>& picture) {
     context_->textures.textureFor(picture);
 }
 
+bool Renderer::takesDxt5() const {
+    return context_->textures.takesDxt5();
+}
+
 void Renderer::releaseUnused() {
     context_->collectGarbage();
 }

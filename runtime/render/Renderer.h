@@ -82,6 +82,9 @@ class Renderer {
     // pages, so their textures go too even where nothing draws frames (headless runs).
     void releaseUnused();
 
+    // Whether pictures in DXT5 blocks go up as they are (the context takes S3TC textures).
+    bool takesDxt5() const;
+
     // GL draw calls of the last render or drawToBitmap.
     int drawCalls() const { return drawCalls_; }
 

@@ -1,5 +1,8 @@
 #include "runtime/render/TextureCache.h"
 
+#include "runtime/assets/Dxt5Page.h"
+#include "runtime/render/GlExtensions.h"
+
 namespace rt::render {
 namespace {
 
@@ -7,9 +10,18 @@ bool sameOwner(const std::weak_ptr<TextureSource>& a, const std::shared_ptr<Text
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
+std::size_t bytesOf(const TextureSource& source) {
+    if (source.format == PixelFormat::Dxt5) return dxt5BlockBytes(source.width, source.height);
+    return static_cast<std::size_t>(source.width) * source.height * 4;
+}
+
 void upload(const TextureSource& source, bool sameSize) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (sameSize) {
+    if (source.format == PixelFormat::Dxt5) {
+        glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, source.width,
+                               source.height, 0, static_cast<GLsizei>(bytesOf(source)),
+                               source.pixels.data());
+    } else if (sameSize) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.width, source.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, source.pixels.data());
     } else {
@@ -19,6 +31,10 @@ void upload(const TextureSource& source, bool sameSize) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache()
+    : takesDxt5_(hasGlExtension("GL_EXT_texture_compression_s3tc") ||
+                 hasGlExtension("GL_ANGLE_texture_compression_dxt5")) {}
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries_)
@@ -39,8 +55,9 @@ GLuint TextureCache::textureFor(const std::shared_ptr<TextureSource>& source) {
         entry = Entry{};
     }
     if (entry.texture && entry.version == source->version) return entry.texture;
-    if (source->pixels.size() < static_cast<std::size_t>(source->width) * source->height * 4)
-        return entry.texture;
+    if (source->pixels.size() < bytesOf(*source)) return entry.texture;
+    // Blocks this GPU cannot read would show as noise: better nothing.
+    if (source->format == PixelFormat::Dxt5 && !takesDxt5_) return entry.texture;
     if (!entry.texture) {
         glGenTextures(1, &entry.texture);
         glBindTexture(GL_TEXTURE_2D, entry.texture);

@@ -13,9 +13,12 @@ namespace rt::render {
 // (after its pixels are decoded, waiting for them if need be) and again whenever its version
 // changes; a picture that asks for it (an atlas page) then drops its pixels. The cache holds
 // pictures weakly and frees the texture of one that is gone.
+// Pictures in DXT5 blocks go up as they are where the context takes S3TC textures; elsewhere
+// they get no texture (the asset library decodes them to RGBA for such a GPU: see takesDxt5).
 class TextureCache {
   public:
-    TextureCache() = default;
+    // With the GL context current.
+    TextureCache();
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -25,6 +28,9 @@ class TextureCache {
     // Frees the textures of pictures that no longer exist.
     void collectGarbage();
     std::size_t size() const { return entries_.size(); }
+    // Whether the context takes DXT5 textures (GL_EXT_texture_compression_s3tc or
+    // GL_ANGLE_texture_compression_dxt5).
+    bool takesDxt5() const { return takesDxt5_; }
 
   private:
     struct Entry {
@@ -35,6 +41,7 @@ class TextureCache {
         int height = 0;
     };
     std::unordered_map<const TextureSource*, Entry> entries_;
+    bool takesDxt5_ = false;
 };
 
 }  // namespace rt::render

@@ -325,8 +325,20 @@ TEST(AssetLibrary, AMissingOrDamagedFileGivesAnErrorThatNamesIt) {
          [](const DamagedCopy& c) { c.overwrite("manifest.json", R"({"format": 99})"); }, 1,
          "manifest.json"},
         {"atlas page missing",
-         [](const DamagedCopy& c) { fs::remove(c.folder.path() / "atlas@2x-0.png"); }, 2,
-         "atlas@2x-0.png"},
+         [](const DamagedCopy& c) { fs::remove(c.folder.path() / "atlas@1x-0.png"); }, 1,
+         "atlas@1x-0.png"},
+        // The 2x pages are read in DXT5 blocks on the desktop.
+        {"atlas page in blocks missing",
+         [](const DamagedCopy& c) { fs::remove(c.folder.path() / "atlas@2x-0.dxt5"); }, 2,
+         "atlas@2x-0.dxt5"},
+        {"atlas page in blocks damaged",
+         [](const DamagedCopy& c) {
+             auto page = c.folder.path() / "atlas@2x-0.dxt5";
+             std::string bytes = fileText(page);
+             bytes[bytes.size() / 2] ^= 0x10;
+             c.overwrite("atlas@2x-0.dxt5", bytes);
+         },
+         2, "atlas@2x-0.dxt5"},
         {"atlas page not a PNG",
          [](const DamagedCopy& c) { c.overwrite("atlas@1x-0.png", "garbage"); }, 1,
          "atlas@1x-0.png"},

@@ -18,8 +18,12 @@ using assetc::kPadding;
 // Four of these fill a page, two by two.
 constexpr int kQuarter = kMaxPageSize / 2 - 2 * kPadding;
 
-// Every picture lies inside its page with its padding, and no two overlap.
+// Every page is whole blocks of 4 x 4 pixels (for DXT5), every picture lies inside its page with
+// its padding, and no two overlap.
 void expectSound(const AtlasLayout& atlas) {
+    for (const auto& page : atlas.pages)
+        EXPECT_TRUE(page.width % 4 == 0 && page.height % 4 == 0)
+            << page.width << " x " << page.height;
     for (std::size_t i = 0; i < atlas.spots.size(); ++i) {
         const AtlasSpot& a = atlas.spots[i];
         ASSERT_LT(a.page, static_cast<int>(atlas.pages.size()));
@@ -71,6 +75,14 @@ TEST(AtlasPacker, AGroupLargerThanAPageFillsPagesInItsOrder) {
     EXPECT_LE(atlas.pages.size(), 3u) << "a page is filled before the next begins";
     for (std::size_t i = 1; i < atlas.spots.size(); ++i)
         EXPECT_GE(atlas.spots[i].page, atlas.spots[i - 1].page) << "picture " << i;
+}
+
+// Pictures of odd sizes leave a page trimmed to them and rounded up to whole blocks.
+TEST(AtlasPacker, APageOfOddPicturesIsRoundedUpToWholeBlocks) {
+    const AtlasLayout atlas = assetc::packAtlas({{5, 7}, {3, 1}}, {0, 0});
+    expectSound(atlas);
+    ASSERT_EQ(atlas.pages.size(), 1u);
+    EXPECT_LT(atlas.pages[0].width * atlas.pages[0].height, 20 * 20);
 }
 
 TEST(AtlasPacker, APictureLargerThanAPageIsNamed) {

@@ -1,5 +1,7 @@
 // The compiled examples drawn by the real renderer (Mesa's software GL, headless): pictures land
 // where the SVG put them, at both atlas scales.
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -30,6 +32,7 @@ class ExamplesRender : public ::testing::TestWithParam<int> {
         stage_ = std::make_shared<rt::Stage>();
         renderer_ = std::make_unique<rt::Renderer>(480 * scale_, 800 * scale_);
         renderer_->setBackgroundColor(0x808080);
+        library_->setGpuTakesDxt5(renderer_->takesDxt5());  // as the game's hosts tell it
         placeCard();
     }
 
@@ -123,6 +126,38 @@ TEST_P(ExamplesRender, PagesKeptAheadGoUpOneAtATimeAndDrawAsBefore) {
     render();
     EXPECT_TRUE(near(atCard(30, 150), {0xff, 0xf0, 0xc6}));   // the card
     EXPECT_TRUE(near(atCard(120, 110), {0xe8, 0x47, 0x3f}));  // the red hat
+}
+
+// The 2x pages go up as DXT5 blocks where the GPU takes them, and are decoded to RGBA on the
+// worker where it does not: both show the same picture.
+TEST_P(ExamplesRender, PagesInBlocksShowTheSameWithOrWithoutTheGpuTakingThem) {
+    const auto pageOf = [](const rt::MovieClip& card) {
+        return std::dynamic_pointer_cast<rt::Image>(card.getChildAt(0))->region()->page;
+    };
+    const auto formatOf = [](const rt::TextureSource& page) {
+        EXPECT_TRUE(page.waitForPixels());
+        return page.format;
+    };
+    ASSERT_TRUE(renderer_->takesDxt5()) << "Mesa's software GL takes S3TC textures";
+    const auto blocks = scale_ == 2 ? rt::PixelFormat::Dxt5 : rt::PixelFormat::Rgba8;
+    EXPECT_EQ(formatOf(*pageOf(*card_)), blocks);
+    render();
+    const std::vector<std::uint8_t> onGpu = pixels_;
+
+    stage_->removeChildren();
+    card_.reset();
+    library_->setGpuTakesDxt5(false);
+    library_->releaseUnused();
+    placeCard();
+    EXPECT_EQ(formatOf(*pageOf(*card_)), rt::PixelFormat::Rgba8);
+    render();
+    ASSERT_EQ(pixels_.size(), onGpu.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < onGpu.size(); ++i)
+        worst = std::max(worst, std::abs(int(pixels_[i]) - int(onGpu[i])));
+    // The GPU rounds its blends of the blocks' end points its own way, colour and alpha each
+    // within a level of the decoder's, which add up where the picture is blended.
+    EXPECT_LE(worst, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAtlasScales, ExamplesRender, ::testing::Values(1, 2));

@@ -1,6 +1,10 @@
 #include "runtime/render/TextureCache.h"
 
+#include <utility>
+
+#include "runtime/assets/Dxt5Page.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Image.h"
 #include "tests/render/RenderFixture.h"
 
 namespace rt::testing {
@@ -39,6 +43,49 @@ TEST_F(RenderTest, TexturesGoWithTheirPictures) {
     EXPECT_EQ(cache.size(), 0u);
     // A picture without pixels gets no texture.
     EXPECT_EQ(cache.textureFor(std::make_shared<TextureSource>()), 0u);
+}
+
+// Pictures in DXT5 blocks go up as blocks and show as the game's own decoder decodes them (the
+// decoder a GPU without S3TC textures gets the pages through). Random bytes are blocks of every
+// kind, both alpha modes and every colour code among them.
+TEST_F(RenderTest, BlocksShowAsTheirDecodedPixels) {
+    constexpr int kSize = 64;
+    std::vector<std::uint8_t> blocks(dxt5BlockBytes(kSize, kSize));
+    std::uint32_t seed = 12345;
+    for (auto& byte : blocks) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<std::uint8_t>(seed >> 24);
+    }
+    auto inBlocks = std::make_shared<TextureSource>(TextureSource{kSize, kSize, blocks});
+    inBlocks->format = PixelFormat::Dxt5;
+    auto decoded = std::make_shared<TextureSource>(TextureSource{kSize, kSize, {}});
+    decodeDxt5(blocks.data(), kSize, kSize, decoded->pixels);
+
+    const auto frameOf = [&](const std::shared_ptr<TextureSource>& page, std::uint32_t background) {
+        Stage stage;
+        auto region = std::make_shared<TextureRegion>();
+        region->page = page;
+        region->frame = {100, 100, kSize, kSize};
+        stage.addChild(std::make_shared<Image>(region));
+        platform::HeadlessGL& context = gl();
+        Renderer renderer(context.width(), context.height());
+        EXPECT_TRUE(renderer.takesDxt5()) << "Mesa's software GL takes S3TC textures";
+        renderer.setBackgroundColor(background);
+        renderer.render(stage);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        return Frame{480, 800, context.readPixels()};
+    };
+    // Over black the colours show as they are; over white, where they are below their alpha,
+    // the alpha shows too. The GPU rounds its blends of the end points its own way, each colour
+    // and alpha within a level of ours, and over white the two add up.
+    for (auto [background, tolerance] : {std::pair{0x000000u, 1}, std::pair{0xFFFFFFu, 2}}) {
+        const Frame got = frameOf(inBlocks, background), want = frameOf(decoded, background);
+        int off = 0;
+        for (int y = 100; y < 100 + kSize; ++y)
+            for (int x = 100; x < 100 + kSize; ++x)
+                off += !near(got.at(x, y), want.at(x, y), tolerance);
+        EXPECT_EQ(off, 0) << "pixels off over " << std::hex << background;
+    }
 }
 
 }  // namespace

@@ -89,6 +89,9 @@ AtlasLayout packAtlas(const std::vector<PixelSize>& pictures, const std::vector<
             atlas.spots[r.id] = {pageIndex, r.x + kPadding, r.y + kPadding, r.w - 2 * kPadding,
                                  r.h - 2 * kPadding};
         }
+        // Whole blocks of 4 x 4 pixels, so that the page can be stored in DXT5 blocks.
+        page.width = (page.width + 3) / 4 * 4;
+        page.height = (page.height + 3) / 4 * 4;
         atlas.pages.push_back(page);
     }
     return atlas;

@@ -25,7 +25,7 @@ struct PixelSize {
 // Where the pictures go; the pages are drawn one at a time with drawPage, so that a large
 // library never holds all its pages at once.
 struct AtlasLayout {
-    std::vector<PixelSize> pages;  // each trimmed to the space used
+    std::vector<PixelSize> pages;  // each trimmed to the space used, rounded up to 4 pixels
     std::vector<AtlasSpot> spots;  // one per picture, in the order given
 };
 

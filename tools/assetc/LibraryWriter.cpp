@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "tools/assetc/AtlasPacker.h"
+#include "tools/assetc/Dxt5Writer.h"
 #include "tools/assetc/HitMask.h"
 #include "tools/assetc/ManifestWriter.h"
 #include "tools/assetc/Parallel.h"
@@ -74,6 +75,11 @@ LibraryImages assignPictures(std::vector<DrawnClass>& results, LibraryLayout& la
     return library;
 }
 
+// The scale whose pages are also written in DXT5 blocks, for the desktop's GPUs: its pages are
+// most of the art's memory (llvmpipe keeps textures in the process's memory). The 1x pages are
+// few and small, and keep their full colour.
+constexpr int kBlockScale = 2;
+
 // Packs and writes the atlas pages of one scale, a page at a time on each thread. Scale-2
 // pictures are drawn again as their page is made.
 std::vector<PageInfo> writeAtlas(const LibraryImages& library, int scale, int jobs,
@@ -86,10 +92,12 @@ std::vector<PageInfo> writeAtlas(const LibraryImages& library, int scale, int jo
     for (size_t i = 0; i < images.size(); ++i)
         (scale == 1 ? layout.images[i].at1 : layout.images[i].at2) = atlas.spots[i];
     std::vector<PageInfo> info;
-    for (const auto& page : atlas.pages)
+    for (const auto& page : atlas.pages) {
+        const std::string name =
+            "atlas@" + std::to_string(scale) + "x-" + std::to_string(info.size());
         info.push_back(
-            {"atlas@" + std::to_string(scale) + "x-" + std::to_string(info.size()) + ".png",
-             page.width, page.height});
+            {name + ".png", page.width, page.height, scale == kBlockScale ? name + ".dxt5" : ""});
+    }
     auto pictureAt = [&](size_t i) {
         return scale == 1 ? images[i]->scale1 : redrawScale2(*images[i]);
     };
@@ -97,6 +105,8 @@ std::vector<PageInfo> writeAtlas(const LibraryImages& library, int scale, int jo
     parallelFor(info.size(), jobs, [&](size_t i) {
         Raster page = drawPage(atlas, static_cast<int>(i), pictureAt);
         if (!writePng((out / info[i].file).string(), page)) allWritten = false;
+        if (!info[i].blocks.empty() && !writeDxt5Page((out / info[i].blocks).string(), page))
+            allWritten = false;
     });
     if (!allWritten) throw std::runtime_error("cannot write the atlas pages in " + out.string());
     return info;
@@ -120,7 +130,8 @@ void removeStale(const fs::path& out, const std::set<std::string>& written) {
         for (const auto& entry : fs::directory_iterator(folder, ec)) {
             std::string name = entry.path().filename().string();
             std::string relative = fs::relative(entry.path(), out).generic_string();
-            bool ours = (folder == out && name.starts_with("atlas@") && name.ends_with(".png")) ||
+            bool ours = (folder == out && name.starts_with("atlas@") &&
+                         (name.ends_with(".png") || name.ends_with(".dxt5"))) ||
                         (folder != out && name.ends_with(".ogg"));
             if (ours && !written.contains(relative)) fs::remove(entry.path(), ec);
         }
@@ -154,7 +165,7 @@ void writeLibrary(const CompileOptions& options, const std::vector<AssetFile>& s
     std::set<std::string> written;
     for (const auto* pages : {&layout.pages1, &layout.pages2})
         for (const auto& page : *pages)
-            written.insert(page.file);
+            written.insert({page.file, page.blocks});
     for (const auto& sound : sounds) {
         std::string relative = std::string(kSoundFolder) + "/" + sound.className + ".ogg";
         fs::copy_file(sound.path, out / relative, fs::copy_options::overwrite_existing);

@@ -99,8 +99,11 @@ class ClassWriter {
 
 json pages(const std::vector<PageInfo>& list) {
     json out = json::array();
-    for (const auto& p : list)
-        out.push_back({{"file", p.file}, {"width", p.width}, {"height", p.height}});
+    for (const auto& p : list) {
+        json page = {{"file", p.file}, {"width", p.width}, {"height", p.height}};
+        if (!p.blocks.empty()) page["blocks"] = p.blocks;
+        out.push_back(std::move(page));
+    }
     return out;
 }
 

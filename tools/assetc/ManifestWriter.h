@@ -14,8 +14,9 @@ namespace assetc {
 constexpr int kManifestFormat = 1;
 
 struct PageInfo {
-    std::string file;
+    std::string file;  // the PNG
     int width = 0, height = 0;
+    std::string blocks;  // the same page in DXT5 blocks; empty when there is none
 };
 
 // A unique picture's pixels: its spots in both atlases and its hit mask.
