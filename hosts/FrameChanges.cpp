@@ -1,6 +1,6 @@
 #include "hosts/FrameChanges.h"
 
-#include "runtime/render/BlurCache.h"
+#include "runtime/render/DrawingFingerprint.h"
 
 namespace rt {
 

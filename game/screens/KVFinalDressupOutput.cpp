@@ -23,6 +23,7 @@ constexpr rt::Point kBabyAt{253.75f, 435};
 constexpr rt::Point kSignatureAt{120, 490};
 constexpr float kSignatureScale = 0.5f;
 constexpr float kDefaultBackgroundY = -35;
+constexpr std::uint32_t kStageColor = 0xFFFFFF;
 
 constexpr float kReplayRestX = 439;
 constexpr float kSettingRestX = 41;
@@ -148,10 +149,18 @@ void KVFinalDressupOutput::showFinal_Police() {
     neloPolice_ = createClip("NeloPolice");
     neloPolice_->x = kBabyAt.x;
     neloPolice_->y = kBabyAt.y;
-    if (auto eyes = childAs(*neloPolice_, "eyeMC"))
+    if (auto eyes = childAs(*neloPolice_, "eyeMC")) {
         for (const char* eye : {"eye1", "eye2"})
             if (auto clip = childAs(*eyes, eye)) clip->stop();
+        // Once alive, the eyes move on every frame: the picture below leaves them out.
+        eyes->changesEveryFrame = true;
+    }
     outputMC_->addChild(neloPolice_);
+    // The background and the dressed baby stand still while the confetti falls over them: drawn
+    // once into a picture that fills the screen, over the stage's white, and shown from there,
+    // the eyes drawn live over it and what lies over the eyes kept apart.
+    outputMC_->cacheAsBitmap = true;
+    outputMC_->opaqueBackground = kStageColor;
 
     const SlotLabel labels[] = {
         {"topMC", Kivaro::topCurrentLabel_Police},

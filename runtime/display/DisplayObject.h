@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,19 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // it holds, unless useHandCursor is off.
     bool buttonMode = false;
     bool useHandCursor = true;
+    // As Flash's cacheAsBitmap: the renderer draws this object and all it holds into a picture
+    // at the display's resolution once and from then on shows that picture, one quad, until
+    // something in it changes or it falls elsewhere on the display. For layers that stay still
+    // while others move over them.
+    bool cacheAsBitmap = false;
+    // For a kept picture around this object: it changes on most frames (an animation), so the
+    // picture leaves it out and it is drawn live in its place, with the positions, colours and
+    // masks of the objects it lies in (not their blurs); what lies under and over it stays kept.
+    bool changesEveryFrame = false;
+    // As Flash's opaqueBackground: the object's bounds are filled with this colour (0xRRGGBB)
+    // under what it draws. A kept picture with one is opaque, drawn without blending. It changes
+    // what is drawn only, not what a finger hits.
+    std::optional<std::uint32_t> opaqueBackground;
 
     DisplayObject();
     virtual ~DisplayObject();

@@ -43,6 +43,7 @@ void Batcher::restoreState() {
         glEnableVertexAttribArray(attribute);
     // Every picture is premultiplied.
     glEnable(GL_BLEND);
+    blending_ = true;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -56,7 +57,8 @@ void Batcher::restoreState() {
 }
 
 bool Batcher::compatible(const BatchState& s) const {
-    if (s.program != state_.program || s.matrix != state_.matrix) return false;
+    if (s.program != state_.program || s.matrix != state_.matrix || s.blend != state_.blend)
+        return false;
     if (s.texture == 0 || state_.texture == 0) return true;
     return s.texture == state_.texture && s.smooth == state_.smooth;
 }
@@ -195,6 +197,13 @@ void Batcher::flush() {
         }
     }
     bindTexture(state_.texture, state_.smooth);
+    if (state_.blend != blending_) {
+        blending_ = state_.blend;
+        if (blending_)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+    }
     vertexStream_.write(vertices_.data(), vertices_.size() * sizeof(Vertex));
     pointAttributes();
     indexStream_.write(indices_.data(), indices_.size() * sizeof(std::uint16_t));

@@ -32,6 +32,8 @@ struct BatchState {
     GLuint texture = 0;
     bool smooth = true;
     std::optional<ColorMatrix> matrix;
+    // Off for opaque pictures, whose pixels replace what lies under them.
+    bool blend = true;
 };
 
 // Gathers triangles that share a state and draws each run with one call, written into vertex
@@ -96,6 +98,7 @@ class Batcher {
     StreamBuffer indexStream_{GL_ELEMENT_ARRAY_BUFFER};
     GLuint whiteTexture_ = 0;
     GLuint boundProgram_ = 0;
+    bool blending_ = true;
     std::array<float, 4> projection_{1, 1, 0, 0};
     unsigned projectionSerial_ = 1;
     std::optional<ColorMatrix> uploadedMatrix_;

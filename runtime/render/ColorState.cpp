@@ -47,4 +47,14 @@ ColorState ColorState::within(const ColorTransform* transform, float alpha,
     return {ChannelTransform{}, concatColorMatrices(*ownMatrix, outer)};
 }
 
+bool keepsAlpha(const std::optional<ColorMatrix>& matrix) {
+    if (!matrix) return true;
+    const ColorMatrix& m = *matrix;  // its alpha row
+    return m[15] == 0 && m[16] == 0 && m[17] == 0 && m[18] == 1 && m[19] == 0;
+}
+
+bool staysOpaque(const ChannelTransform& vertex, const std::optional<ColorMatrix>& matrix) {
+    return vertex.multiplier[3] >= 1 && vertex.offset[3] >= 0 && keepsAlpha(matrix);
+}
+
 }  // namespace rt::render

@@ -32,4 +32,9 @@ struct ColorState {
                       const FilterList& filters) const;
 };
 
+// Whether `matrix` (none counts too) leaves alpha as it is.
+bool keepsAlpha(const std::optional<ColorMatrix>& matrix);
+// Whether colour drawn this way keeps an opaque pixel opaque.
+bool staysOpaque(const ChannelTransform& vertex, const std::optional<ColorMatrix>& matrix);
+
 }  // namespace rt::render

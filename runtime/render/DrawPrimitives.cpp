@@ -20,14 +20,6 @@ void drawPicture(RenderContext& context, const std::shared_ptr<TextureSource>& p
                             quadVertices(toTarget, frame, u0, v0, u1, v1, color.vertex));
 }
 
-// Whether colour this way comes out fully opaque, so overlapping triangles look like one.
-bool opaque(const ChannelTransform& vertex, const std::optional<ColorMatrix>& matrix) {
-    bool vertexOpaque = vertex.multiplier[3] >= 1 && vertex.offset[3] >= 0;
-    if (!matrix) return vertexOpaque;
-    const ColorMatrix& m = *matrix;  // its alpha row must keep alpha as it is
-    return vertexOpaque && m[15] == 0 && m[16] == 0 && m[17] == 0 && m[18] == 1 && m[19] == 0;
-}
-
 }  // namespace
 
 void drawImage(RenderContext& context, const Image& image, const Matrix& toTarget,
@@ -69,7 +61,8 @@ void drawShape(RenderContext& context, const Shape& shape, const Matrix& toTarge
             context.batcher.addMesh(stateFor(context, 0, true, color, asMask), piece.positions,
                                     piece.indices, toTarget, vertexColor);
         };
-        if (piece.overlapping && !asMask && !opaque(vertexColor, color.matrix))
+        // Where the colour comes out opaque, overlapping triangles look like one anyway.
+        if (piece.overlapping && !asMask && !staysOpaque(vertexColor, color.matrix))
             context.targets.drawEachPixelOnce(add);
         else
             add();

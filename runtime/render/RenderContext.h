@@ -1,9 +1,9 @@
 #pragma once
 
 #include "runtime/render/Batcher.h"
-#include "runtime/render/BlurCache.h"
 #include "runtime/render/DisplayBitmaps.h"
 #include "runtime/render/FramebufferPool.h"
+#include "runtime/render/KeptPictures.h"
 #include "runtime/render/MeshCache.h"
 #include "runtime/render/RenderTargets.h"
 #include "runtime/render/Shaders.h"
@@ -19,16 +19,20 @@ struct RenderContext {
     MeshCache meshes;
     FramebufferPool framebuffers;
     DisplayBitmaps displayBitmaps{framebuffers};
-    BlurCache blurs{framebuffers};
+    KeptPictures kept{framebuffers};
     RenderTargets targets{batcher};
-    // Whether blurred pictures are kept while their objects stay the same.
-    bool keepBlurs = true;
+    // Whether pictures of blurred objects and of objects drawn from a picture of themselves
+    // (cacheAsBitmap) are kept while they stay the same.
+    bool keepPictures = true;
+    // While a photo is drawn: a kept picture serves where it fits the photo as it is, and none
+    // is made (drawn at the photo's scale, it would only push out the display's).
+    bool capturing = false;
 
     void collectGarbage() {
         textures.collectGarbage();
         meshes.collectGarbage();
         displayBitmaps.collectGarbage();
-        blurs.collectGarbage();
+        kept.collectGarbage();
     }
 };
 

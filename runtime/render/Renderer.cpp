@@ -24,7 +24,7 @@ void Renderer::setDrawableSize(int width, int height) {
 void Renderer::setFillPath(FillPath path) {
     const bool general = path == FillPath::General;
     context_->batcher.setGeneralPaint(general);
-    context_->keepBlurs = !general;
+    context_->keepPictures = !general;
 }
 
 void Renderer::upload(const std::shared_ptr<TextureSource>& picture) {

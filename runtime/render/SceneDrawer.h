@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/render/ColorState.h"
 #include "runtime/render/RenderContext.h"
@@ -22,8 +24,42 @@ class SceneDrawer {
     void drawContent(const DisplayObject& object, const Matrix& toTarget, const ColorState& color);
 
   private:
-    void drawBlurred(const DisplayObject& object, const Matrix& toTarget,
-                     const ColorState& parentColor, float blurX, float blurY);
+    // The colour of what `object` shows and holds, under a parent of colour `parent`.
+    static ColorState contentColor(const DisplayObject& object, const ColorState& parent);
+    // What `object` shows and holds, over its opaque background when it has one.
+    void drawDirectly(const DisplayObject& object, const Matrix& toTarget,
+                      const ColorState& parentColor);
+    // The object's opaque background, when it has one, over its bounds.
+    void drawBackground(const DisplayObject& object, const Matrix& toTarget,
+                        const ColorState& color);
+
+    // Through a picture of the object at the target's resolution, kept while it stays the
+    // same: blurred by `blur` (in target pixels) when that is more than a pixel, else as it is
+    // (cacheAsBitmap). A kept picture leaves out what changes every frame: it is kept in parts,
+    // the run of drawing under the first live object, the run between it and the next, and so
+    // on, and each live object is drawn between them.
+    void drawThroughPicture(const DisplayObject& object, const Matrix& toTarget,
+                            const ColorState& parentColor, Point blur);
+    // A part of an object's picture: which one (-1 for the whole), where it lies on the
+    // target, what it is kept under and the picture kept of it (null when it must be drawn).
+    struct PicturePart {
+        int index = -1;
+        PixelRect region;
+        std::uint64_t fingerprint = 0;
+        const Framebuffer* kept = nullptr;
+    };
+    void drawPicturePart(const DisplayObject& object, const Matrix& toTarget,
+                         const ColorState& parentColor, Point blur, const PicturePart& part,
+                         bool keepable);
+    // Part `part` of the object (the whole for -1) drawn straight into the target.
+    void drawPartDirectly(const DisplayObject& object, const Matrix& toTarget,
+                          const ColorState& parentColor, int part);
+    // `live`, inside `kept`, as it would be drawn in the walk over `kept`.
+    void drawLive(const DisplayObject& kept, const DisplayObject& live, const Matrix& toTarget,
+                  const ColorState& parentColor);
+    // Whether a leaf reached now is drawn: always, unless only one part of a kept picture is.
+    bool inPart() const { return part_ < 0 || livePassed_ == part_; }
+
     void drawMaskShape(const DisplayObject& mask, const Matrix& toTarget);
     // Applies `mask`; false when it hides everything (nothing needs drawing then).
     bool pushMask(const DisplayObject& mask, bool& usedScissor);
@@ -32,6 +68,10 @@ class SceneDrawer {
 
     RenderContext& context_;
     const DisplayObject& root_;
+    // While one part of a kept picture is drawn: which one (-1 when the whole tree is), and
+    // how many live objects the walk has gone by.
+    int part_ = -1;
+    int livePassed_ = 0;
 };
 
 }  // namespace rt::render

@@ -90,6 +90,17 @@ std::string filteredFragment() {
     return std::string("#define FILTERED\n") + kTintedFragment;
 }
 
+// A picture shown as it is, one texel to a pixel: the least a fragment can do, which software
+// GL copies on its fastest path.
+constexpr const char* kCopyFragment = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vUV;
+void main() {
+    gl_FragColor = texture2D(uTexture, vUV);
+}
+)";
+
 constexpr const char* kMaskFragment = R"(
 precision mediump float;
 uniform sampler2D uTexture;
@@ -130,6 +141,7 @@ Shaders::Shaders()
       picture(kPaintVertexShader.c_str(), kPictureFragment),
       tinted(kVertexShader.c_str(), kTintedFragment),
       filtered(kVertexShader.c_str(), filteredFragment().c_str()),
+      copy(kVertexShader.c_str(), kCopyFragment),
       mask(kVertexShader.c_str(), kMaskFragment),
       blur(kVertexShader.c_str(), blurFragment().c_str()) {}
 

@@ -25,6 +25,8 @@ struct Shaders {
     ShaderProgram tinted;
     // The tinted program, then through the colour-matrix uniform (a ColorMatrixFilter).
     ShaderProgram filtered;
+    // Kept pictures shown as they are, untinted, one texel to a pixel.
+    ShaderProgram copy;
     // Mask shapes into the stencil buffer: keeps the fragments of solid texels only.
     ShaderProgram mask;
     // One direction of a box blur on a premultiplied texture.

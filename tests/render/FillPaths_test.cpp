@@ -1,7 +1,9 @@
 // The fitted fill path (the least program per batch, blurred pictures kept while nothing in
 // them changes) draws what the general path draws.
 #include <functional>
+#include <string>
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "tests/render/RenderFixture.h"
 #include "tests/render/SceneBuilders.h"
@@ -45,12 +47,61 @@ TEST_F(FillPathTest, TheTestSceneLooksTheSameOnBothPaths) {
     }
 }
 
-struct BlurChange {
+// A group of a bar, a child in a holder and a band over both; what is kept of it from frame to
+// frame, and how.
+struct KeptGroup {
+    std::shared_ptr<Sprite> group = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> holder = std::make_shared<Sprite>();
+    std::shared_ptr<Shape> child = rectShape(200, 350, 80, 100, 0xDD2222);
+
+    explicit KeptGroup(Stage& stage) {
+        group->addChild(rectShape(120, 420, 240, 30, 0x222222));
+        holder->x = 6;
+        holder->colorTransform = ColorTransform::tint(0x2222DD, 0.3f);
+        holder->addChild(child);
+        group->addChild(holder);
+        group->addChild(rectShape(150, 380, 180, 20, 0x22AA22, 0.6f));
+        stage.addChild(group);
+    }
+};
+
+struct KeptWay {
+    const char* name;
+    std::function<void(Stage& stage, KeptGroup& kept)> apply;
+};
+
+const KeptWay kKeptWays[] = {
+    {"Blurred",
+     [](auto&, KeptGroup& k) {
+         k.group->filters = {BlurFilter{12, 8}};
+     }},
+    {"Kept", [](auto&, KeptGroup& k) { k.group->cacheAsBitmap = true; }},
+    {"KeptOverAnOpaqueBackground",
+     [](auto&, KeptGroup& k) {
+         k.group->cacheAsBitmap = true;
+         k.group->opaqueBackground = 0xFFEECC;
+     }},
+    {"KeptAroundALiveChild",
+     [](auto&, KeptGroup& k) {
+         k.group->cacheAsBitmap = true;
+         k.child->changesEveryFrame = true;
+     }},
+    {"KeptAroundALiveChildInAMaskedHolder",
+     [](Stage& stage, KeptGroup& k) {
+         k.group->cacheAsBitmap = true;
+         k.child->changesEveryFrame = true;
+         auto mask = circleShape(240, 400, 45);
+         stage.addChild(mask);
+         k.holder->setMask(mask);
+     }},
+};
+
+struct KeptChange {
     const char* name;
     std::function<void(DisplayObjectContainer& group, Shape& child)> apply;
 };
 
-const BlurChange kBlurChanges[] = {
+const KeptChange kKeptChanges[] = {
     {"ChildMoves", [](auto&, Shape& child) { child.x += 30; }},
     {"ChildMovesLessThanAPixel", [](auto&, Shape& child) { child.x += 0.7f; }},
     {"ChildRedrawn",
@@ -68,34 +119,71 @@ const BlurChange kBlurChanges[] = {
                       auto&) { group.addChild(rectShape(150, 300, 40, 40, 0x00AA00)); }},
     {"BlurWidened", [](DisplayObjectContainer& group, auto&) { group.setBlurX(30); }},
     {"GroupMoves", [](DisplayObjectContainer& group, auto&) { group.y += 17; }},
+    {"GroupMovesLessThanAPixel", [](DisplayObjectContainer& group, auto&) { group.x += 0.7f; }},
     {"GroupFadedAndTinted",
      [](DisplayObjectContainer& group, auto&) {
          group.alpha = 0.5f;
          group.colorTransform = ColorTransform::tint(0xFF00FF, 0.5f);
      }},
+    {"GroupTinted", [](DisplayObjectContainer& group,
+                       auto&) { group.colorTransform = ColorTransform::tint(0x00FFFF, 0.4f); }},
 };
 
-// A blurred group kept from frame to frame shows each change on the frame it is made, exactly
-// as a renderer that never saw it before draws it.
-TEST_F(FillPathTest, AKeptBlurShowsEveryChangeAtOnce) {
-    for (const BlurChange& change : kBlurChanges) {
-        SCOPED_TRACE(change.name);
-        Stage stage;
-        auto group = std::make_shared<Sprite>();
-        auto child = rectShape(200, 350, 80, 100, 0xDD2222);
-        group->addChild(rectShape(120, 420, 240, 30, 0x222222));
-        group->addChild(child);
-        group->filters = {BlurFilter{12, 8}};
-        stage.addChild(group);
-        draw(stage, FillPath::Fitted);
-        const Frame before = draw(stage, FillPath::Fitted);
-        change.apply(*group, *child);
-        const Frame kept = draw(stage, FillPath::Fitted);
-        Renderer fresh(480, 800);
-        const Frame drawnAnew = draw(fresh, stage, FillPath::Fitted);
-        EXPECT_GT(pixelsOff(drawnAnew, before, 0), 0) << "the change shows";
-        EXPECT_EQ(pixelsOff(kept, drawnAnew, 0), 0);
+// A group kept from frame to frame (blurred, or drawn from a picture of itself) shows each
+// change on the frame it is made, exactly as a renderer that never saw it before draws it;
+// and a kept picture looks as the group drawn straight does.
+TEST_F(FillPathTest, AKeptPictureShowsEveryChangeAtOnce) {
+    for (const KeptWay& way : kKeptWays) {
+        for (const KeptChange& change : kKeptChanges) {
+            SCOPED_TRACE(std::string(way.name) + ", " + change.name);
+            Stage stage;
+            KeptGroup kept(stage);
+            way.apply(stage, kept);
+            draw(stage, FillPath::Fitted);
+            const Frame before = draw(stage, FillPath::Fitted);
+            change.apply(*kept.group, *kept.child);
+            const Frame shown = draw(stage, FillPath::Fitted);
+            Renderer fresh(480, 800);
+            const Frame drawnAnew = draw(fresh, stage, FillPath::Fitted);
+            EXPECT_GT(pixelsOff(drawnAnew, before, 0), 0) << "the change shows";
+            EXPECT_EQ(pixelsOff(shown, drawnAnew, 0), 0);
+            if (!kept.group->blurX()) {
+                Renderer straight(480, 800);
+                EXPECT_EQ(pixelsOff(shown, draw(straight, stage, FillPath::General)), 0)
+                    << "as drawn straight";
+            }
+        }
     }
+}
+
+// A photo holds all of a kept group, drawn from the display's picture where that fits the
+// photo's scale and from the group itself where it does not; a kept picture is drawn again at
+// the resolution of a new drawable size.
+TEST_F(FillPathTest, AKeptPictureFollowsThePhotosScaleAndTheDrawableSize) {
+    Stage stage;
+    KeptGroup kept(stage);
+    kept.group->cacheAsBitmap = true;
+    kept.child->changesEveryFrame = true;
+    for (int supersample : {1, 4}) {
+        SCOPED_TRACE(supersample);
+        draw(stage, FillPath::Fitted);
+        BitmapData photo(480, 800, false, 0xFFFFFFFF), straight(480, 800, false, 0xFFFFFFFF);
+        renderer.drawToBitmap(stage, photo, {}, supersample);
+        kept.group->cacheAsBitmap = false;
+        renderer.drawToBitmap(stage, straight, {}, supersample);
+        kept.group->cacheAsBitmap = true;
+        EXPECT_EQ(photo.straightRgba(), straight.straightRgba());
+    }
+
+    platform::HeadlessGL& small = gl(240, 400);
+    renderer.setDrawableSize(240, 400);
+    renderer.render(stage);
+    const std::vector<std::uint8_t> resized = small.readPixels();
+    Renderer fresh(240, 400);
+    fresh.setFillPath(FillPath::General);
+    fresh.render(stage);
+    EXPECT_EQ(resized, small.readPixels());
+    gl();
 }
 
 }  // namespace

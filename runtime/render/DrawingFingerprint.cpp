@@ -1,4 +1,4 @@
-#include "runtime/render/BlurCache.h"
+#include "runtime/render/DrawingFingerprint.h"
 
 #include <cstring>
 
@@ -71,25 +71,28 @@ bool mixContent(std::uint64_t& hash, const DisplayObject& object) {
     return true;
 }
 
-bool mixSubtree(std::uint64_t& hash, const DisplayObject& object, bool isRoot) {
+bool mixSubtree(std::uint64_t& hash, const DisplayObject& object, bool isRoot, bool leaveOutLive) {
     mixPointer(hash, &object);
     if (!isRoot) {
         mixInto(hash, static_cast<std::uint64_t>(object.visible && !object.isMask()));
         if (!object.visible || object.isMask()) return true;
+        if (leaveOutLive && object.changesEveryFrame) return true;
         mixMatrix(hash, object.localMatrix());
         mixColor(hash, object);
     }
     mixFilters(hash, object.filters);
+    mixInto(hash, static_cast<std::uint64_t>(object.opaqueBackground.has_value()));
+    mixInto(hash, static_cast<std::uint64_t>(object.opaqueBackground.value_or(0)));
     if (const DisplayObject* mask = object.mask().get()) {
         // A mask may lie anywhere in the tree: where it is on the stage counts.
         mixMatrix(hash, mask->globalMatrix());
-        if (!mixSubtree(hash, *mask, true)) return false;
+        if (!mixSubtree(hash, *mask, true, false)) return false;
     }
     if (!mixContent(hash, object)) return false;
     if (const DisplayObjectContainer* container = object.asContainer()) {
         mixInto(hash, static_cast<std::uint64_t>(container->children().size()));
         for (const DisplayObjectPtr& child : container->children())
-            if (!mixSubtree(hash, *child, false)) return false;
+            if (!mixSubtree(hash, *child, false, leaveOutLive)) return false;
     }
     return true;
 }
@@ -108,40 +111,10 @@ void mixInto(std::uint64_t& hash, float value) {
     mixInto(hash, static_cast<std::uint64_t>(bits));
 }
 
-bool drawingFingerprint(const DisplayObject& object, std::uint64_t& fingerprint) {
+bool drawingFingerprint(const DisplayObject& object, std::uint64_t& fingerprint,
+                        bool leaveOutLive) {
     fingerprint = kFnvOffset;
-    return mixSubtree(fingerprint, object, true);
-}
-
-BlurCache::~BlurCache() {
-    for (auto& [object, entry] : entries_)
-        pool_.release(entry.picture);
-}
-
-const Framebuffer* BlurCache::find(const DisplayObject& object, std::uint64_t fingerprint) {
-    auto it = entries_.find(&object);
-    if (it == entries_.end() || it->second.owner.expired() || it->second.fingerprint != fingerprint)
-        return nullptr;
-    it->second.shown = true;
-    return it->second.picture;
-}
-
-void BlurCache::keep(const DisplayObject& object, std::uint64_t fingerprint, Framebuffer* picture) {
-    Entry& entry = entries_[&object];
-    if (entry.picture != picture) pool_.release(entry.picture);
-    entry = {object.weak_from_this(), fingerprint, picture, true};
-}
-
-void BlurCache::collectGarbage() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.shown && !it->second.owner.expired()) {
-            it->second.shown = false;
-            ++it;
-        } else {
-            pool_.release(it->second.picture);
-            it = entries_.erase(it);
-        }
-    }
+    return mixSubtree(fingerprint, object, true, leaveOutLive);
 }
 
 }  // namespace rt::render
