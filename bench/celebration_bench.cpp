@@ -30,9 +30,9 @@
 
 #include "GameOnScreen.h"
 #include "game/screens/KVFinalDressupOutput.h"
+#include "game/shell/BenchScenes.h"
 #include "runtime/automation/ObjectPath.h"
 #include "runtime/core/Env.h"
-#include "runtime/display/Shape.h"
 #include "runtime/render/GL.h"
 #include "runtime/render/Renderer.h"
 
@@ -67,18 +67,7 @@ struct Figures {
 // its buttons in place.
 struct Celebration : GameOnScreen {
     Celebration() : GameOnScreen(kArtScale) {
-        kv::Kivaro::POLICE_PLAYED = true;
-        kv::Kivaro::CURRENT_LEVEL = 1;
-        kv::Kivaro::topCurrentLabel_Police = "fr_top2";
-        kv::Kivaro::capCurrentLabel_Police = "fr_cap1";
-        kv::Kivaro::topAdjColor_Police = 120;
-        auto signature = std::make_shared<rt::Shape>();
-        signature->graphics.lineStyle(8, 0x1919FF);
-        signature->graphics.moveTo(150, 500);
-        for (int x = 150; x <= 330; x += 6)
-            signature->graphics.lineTo(static_cast<float>(x),
-                                       500 + 20 * static_cast<float>((x / 30) % 2 ? 1 : -1));
-        kv::Kivaro::signatureMC->addChild(signature);
+        kv::finishPoliceLook();
         // The screen change draws at the display's size, as in a window of that size.
         host->resizeDrawable(kWidth, kHeight);
         shell->createOutputScreen();

@@ -69,14 +69,24 @@ void AppCore::setRenderer(Renderer* renderer) {
 void AppCore::start(const AppDefinition& app) {
     root_ = app.makeRoot(AppLaunch{settings_.portal});
     if (root_) stage_->addChild(root_);
+    const auto scene = app.benchScenes.find(settings_.benchScene);
+    if (root_ && scene != app.benchScenes.end()) bench_ = scene->second;
 }
 
 void AppCore::tickFrame() {
     automation::EventLog::instance().setFrame(++frame_);
     stage_->tickFrame();
+    if (bench_) {
+        if (frame_ == 1) bench_->open(*root_);
+        bench_->hold(*root_);
+    }
     stopOnBrokenAssets();
     if (assets_ && !assetsBroken_)
         if (Renderer* renderer = env().renderer) assets_->uploadAhead(*renderer);
+}
+
+int AppCore::benchLoad() const {
+    return bench_ ? bench_->load(*root_) : 0;
 }
 
 void AppCore::stopOnBrokenAssets() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hosts/HostSettings.h"
@@ -29,7 +30,8 @@ class AppCore {
     bool loadAssets(int scale, std::string& error);
     // The renderer that draws subtrees into bitmaps for the app (photos, transition pictures).
     void setRenderer(Renderer* renderer);
-    // Makes the app's root and puts it on the stage.
+    // Makes the app's root and puts it on the stage; the scene the settings name for timing
+    // (one of the app's) opens after the first frame and is held from then on.
     void start(const AppDefinition& app);
 
     // One logical frame: playheads and frame listeners. An atlas page that could not be decoded
@@ -43,6 +45,8 @@ class AppCore {
     AudioDevice& audio() { return audio_; }
     const HostSettings& settings() const { return settings_; }
     long frame() const { return frame_; }
+    // What the held scene shows now that moves; 0 without one.
+    int benchLoad() const;
 
   private:
     void stopOnBrokenAssets();
@@ -55,6 +59,7 @@ class AppCore {
     std::unique_ptr<AssetLibrary> assets_;
     std::unique_ptr<ScopedEnv> env_;
     std::shared_ptr<DisplayObject> root_;
+    std::optional<BenchScene> bench_;
     long frame_ = 0;
     bool assetsBroken_ = false;
 };

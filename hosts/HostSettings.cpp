@@ -107,6 +107,8 @@ const std::vector<Flag>& flags() {
          [](R& r, V v) { return r.settings.portal = v, true; }},
         {"--autoplay", "", "plays one whole game from the welcome screen to the saved photo",
          [](R& r, V) { return r.settings.autoplay = true; }},
+        {"--bench", "NAME", "opens a scene held at its heaviest, for timing: celebration, shower",
+         [](R& r, V v) { return r.settings.benchScene = v, !v.empty(); }},
         {"--window", "WxH", "the window's size in pixels, such as 480x800",
          [](R& r, V v) { return toWindowSize(v, r.settings); }},
         {"--help", "", "lists these flags, then ends",

@@ -22,7 +22,8 @@ struct HostSettings {
     std::string assetsFolder;   // empty: where the program was installed or built
     std::string portal;         // the distribution channel the host hands to the game
     bool autoplay = false;
-    int windowWidth = 0;  // zero: the largest portrait window that fits the screen
+    std::string benchScene;  // the app's scene to open at once and hold, for timing; empty: none
+    int windowWidth = 0;     // zero: the largest portrait window that fits the screen
     int windowHeight = 0;
     // How many threads decode atlas pages. Unset: as the platform decodes in a window, and none
     // headless, where each page is decoded where it is first needed. No flag sets it: it is for

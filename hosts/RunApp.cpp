@@ -39,6 +39,10 @@ int runApp(int argc, char** argv, const AppDefinition& app, const HostSettings& 
         return 0;
     }
     const HostSettings& settings = read.settings;
+    if (!settings.benchScene.empty() && !app.benchScenes.contains(settings.benchScene)) {
+        std::cerr << program << ": there is no scene '" << settings.benchScene << "' to bench\n";
+        return kBadInput;
+    }
     std::vector<automation::Command> commands;
     if (!readScript(settings, app, commands, std::cerr)) return kBadInput;
     if (settings.headless) return runHeadless(settings, app, commands, std::cerr);

@@ -74,6 +74,11 @@ int runApp(int argc, char** argv, const AppDefinition& app, const HostSettings& 
                   << "' is not one the game knows: it is left out\n";
         read.settings.portal.clear();
     }
+    if (!read.settings.benchScene.empty() && !app.benchScenes.contains(read.settings.benchScene)) {
+        std::cerr << "the page's bench scene '" << read.settings.benchScene
+                  << "' is not one the game has: the game starts as it does by itself\n";
+        read.settings.benchScene.clear();
+    }
     if (read.settings.headless) return runScriptForPage(read.settings, app);
     auto window = platform::createWebWindow("#canvas");
     if (!window) {
@@ -96,7 +101,7 @@ int runApp(int argc, char** argv, const AppDefinition& app, const HostSettings& 
         std::make_unique<FrameLoop>(game->core, *game->window, *game->renderer, game->services);
     platform::runEveryAnimationFrame([kept = game.release()] {
         const bool going = kept->loop->step();
-        kv_frame_shown(kept->core.frame());
+        kv_frame_shown(kept->core.frame(), kept->core.benchLoad());
         return going;
     });
     return 0;

@@ -2,6 +2,7 @@
 
 #include "game/links/URLHandler.h"
 #include "game/shell/AutoplayScript.h"
+#include "game/shell/BenchScenes.h"
 #include "game/shell/Kivaro.h"
 
 namespace kv {
@@ -14,6 +15,7 @@ rt::AppDefinition gameApp() {
     };
     app.autoplayScript = autoplayScript();
     app.portals = URLHandler::portals();
+    app.benchScenes = benchScenes();
     return app;
 }
 

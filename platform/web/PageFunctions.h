@@ -17,8 +17,9 @@ void kv_trap_back_gesture();
 int kv_take_back_presses();
 // The hand or the arrow over the canvas.
 void kv_show_hand_cursor(const char* canvasSelector, bool hand);
-// Tells the page that a frame was drawn, and how many logical frames the game has run.
-void kv_frame_shown(long logicalFrames);
+// Tells the page that a frame was drawn, how many logical frames the game has run and, in a
+// scene held for timing, how many moving things it shows.
+void kv_frame_shown(long logicalFrames, int benchLoad);
 // Tells the page that the game has ended.
 void kv_game_ended();
 // Hands the page the end of a scripted run: its exit code, the dump (JSON) and what went

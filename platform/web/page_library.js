@@ -73,8 +73,8 @@ mergeInto(LibraryManager.library, {
     document.querySelector(UTF8ToString(canvas)).style.cursor = hand ? "pointer" : "";
   },
 
-  kv_frame_shown: function (logicalFrames) {
-    if (Module.onFrameShown) Module.onFrameShown(logicalFrames);
+  kv_frame_shown: function (logicalFrames, benchLoad) {
+    if (Module.onFrameShown) Module.onFrameShown(logicalFrames, benchLoad);
   },
 
   kv_game_ended: function () {

@@ -153,6 +153,7 @@ TEST(HeadlessRun, BadFlagsStopBeforeTheGameStarts) {
         {{"--script", "no-such-script.txt"},
          "cannot read the script 'no-such-script.txt': no such file"},
         {{"--script", "/"}, "cannot read the script '/': it is a folder, not a file"},
+        {{"--bench", "picnic"}, "there is no scene 'picnic' to bench"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flags.front());

@@ -14,6 +14,10 @@
   // ?seed=N makes every random choice repeatable, as the program's --seed does.
   var seed = query.get("seed");
   if (seed && /^[0-9]{1,20}$/.test(seed)) args.push("--seed", seed);
+  // ?bench=NAME opens a scene of the game held at its heaviest, for timing its frames, as the
+  // program's --bench does; the page reports what it shows as kivaroBenchLoad.
+  var bench = query.get("bench");
+  if (bench && /^[a-z]{1,20}$/.test(bench)) args.push("--bench", bench);
 
   // ?script=NAME runs a script of inputs, a file served beside the page, headless and silent as
   // `kivaro --headless --script` does, and hands its end to the page as kivaroScriptResult:
@@ -110,11 +114,12 @@
     // The game asked to end: a page cannot close, so it starts again at the welcome screen.
     onGameEnded: function () { location.reload(); },
     onScriptEnded: endScript,
-    // What tests read: when the first frame was drawn (the game answers taps from then on) and
-    // how many logical frames the game has run.
-    onFrameShown: function (logicalFrames) {
+    // What tests read: when the first frame was drawn (the game answers taps from then on), how
+    // many logical frames the game has run and, on a bench, what its scene shows that moves.
+    onFrameShown: function (logicalFrames, benchLoad) {
       if (window.kivaroFirstFrameMs === undefined) window.kivaroFirstFrameMs = performance.now();
       window.kivaroFrame = logicalFrames;
+      window.kivaroBenchLoad = benchLoad;
     },
     // What tests read: the sound output's state.
     kivaroAudioStates: function () {
