@@ -73,8 +73,9 @@ void SceneDrawer::drawDirectly(const DisplayObject& object, const Matrix& toTarg
 void SceneDrawer::drawBackground(const DisplayObject& object, const Matrix& toTarget,
                                  const ColorState& color) {
     const std::optional<std::uint32_t>& background = object.opaqueBackground;
+    if (!background) return;
     const Rect bounds = object.localBounds();
-    if (!background || bounds.empty()) return;
+    if (bounds.empty()) return;
     const ChannelTransform paint{{static_cast<float>((*background >> 16) & 0xFF) / 255.0f,
                                   static_cast<float>((*background >> 8) & 0xFF) / 255.0f,
                                   static_cast<float>(*background & 0xFF) / 255.0f, 1},
