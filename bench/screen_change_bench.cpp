@@ -1,10 +1,12 @@
 // The screen changes of one game, with the real game and the real art, headless, each frame
-// drawn at the display's size and waited for until Mesa's software GL has finished it: the
+// run as a window runs it (drawn at the display's size when it would show something new, as
+// the window's loop decides, and waited for until Mesa's software GL has finished it): the
 // event that changes the screen, the frame it runs in, and every frame until the new screen
 // has settled. Reported beside a steady frame of the same two screens, measured in the same
 // run: "longest_ms" is the longest frame of the change (the time of each iteration),
-// "steady_ms" the median frame of the slower of the two screens at rest, "ratio" the one over
-// the other. At 1x art on a 480 x 800 display and at 2x art on a 960 x 1600 one.
+// "steady_ms" the median frame of the slower of the two screens at rest, each of those frames
+// drawn, "ratio" the one over the other. At 1x art on a 480 x 800 display and at 2x art on a
+// 960 x 1600 one.
 //
 // Every change starts from a game that has already played the whole road once, so the art of
 // its screens has been decoded and uploaded before (that first cost belongs to the asset
@@ -22,6 +24,7 @@
 #include "game/shell/GameApp.h"
 #include "game/shell/Kivaro.h"
 #include "hosts/AppCore.h"
+#include "hosts/FrameChanges.h"
 #include "platform/headless/HeadlessGL.h"
 #include "platform/headless/HeadlessServices.h"
 #include "runtime/render/GL.h"
@@ -67,14 +70,15 @@ class Game {
 
     Kivaro& shell() { return *shell_; }
 
-    // One display frame with `event` at its start, as the host runs it; in milliseconds.
+    // One display frame with `event` at its start, as the window runs it; in milliseconds.
     double frame(const std::function<void()>& event = {}) {
         auto start = std::chrono::steady_clock::now();
         if (event) event();
         services_.advanceMs(1000.0 / 30);
         core_->tickFrame();
         core_->advanceClock(1.0 / 30);
-        renderer_.render(core_->stage());
+        if (changes_.changed(core_->stage(), renderer_.drawableWidth(), renderer_.drawableHeight()))
+            renderer_.render(core_->stage());
         glFinish();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count();
@@ -83,10 +87,13 @@ class Game {
         for (int i = 0; i < n; ++i)
             frame();
     }
+    // A drawn frame of the screen at rest (a window draws a still screen once, then no more).
     double steadyFrame() {
         std::vector<double> times;
-        for (int i = 0; i < kSteadyFrames; ++i)
+        for (int i = 0; i < kSteadyFrames; ++i) {
+            changes_.forget();
             times.push_back(frame());
+        }
         return median(times);
     }
     // The longest frame from `event` until the reveal, if one plays, has ended and the new
@@ -104,6 +111,7 @@ class Game {
     platform::HeadlessGL gl_;
     rt::Renderer renderer_;
     platform::HeadlessServices services_;
+    rt::FrameChanges changes_;
     std::unique_ptr<rt::AppCore> core_;
     std::shared_ptr<Kivaro> shell_;
 };
@@ -132,7 +140,8 @@ double changeTo(Game& game, Screen screen) {
 
 // The road from the welcome screen to `screen`.
 void reach(Game& game, Screen screen) {
-    changeTo(game, Screen::Welcome);
+    // A second welcome screen would stay on the shell with the first for good.
+    if (Kivaro::GAME_STATE != Kivaro::STATE_MENU) changeTo(game, Screen::Welcome);
     if (screen == Screen::Welcome) return;
     changeTo(game, Screen::Board);
     if (screen == Screen::Board) return;

@@ -14,8 +14,8 @@ namespace rt {
 class FrameChanges {
   public:
     // Whether `stage` on a drawable of `width` x `height` pixels differs from the frame noted
-    // last; true when that cannot be told from the tree (a bitmap drawn into on the GPU is on
-    // show). Notes the frame as shown: the caller draws it when this gives true.
+    // last (a bitmap drawn into on the GPU since counts as a difference); true when that cannot
+    // be told from the tree. Notes the frame as shown: the caller draws it when this gives true.
     bool changed(const Stage& stage, int width, int height);
     // The window may have lost what it showed (uncovered, shown again): the next frame is drawn.
     void forget() { shown_.reset(); }

@@ -1,5 +1,7 @@
 #include "game/shell/KVMyTransitionManager.h"
 
+#include <utility>
+
 #include "game/shell/Kivaro.h"
 
 namespace kv {
@@ -19,8 +21,8 @@ void KVMyTransitionManager::init(const std::shared_ptr<rt::BitmapData>& picture,
         shell->circle()->mouseChildren = false;
     }
     bim1->setMask(mainCircle);
-    // Until the new screen's picture is drawn, only the old screen's shows.
-    bim1->visible = !drawPicture_;
+    // Until the circle grows, only the old screen's picture shows.
+    bim1->visible = false;
 }
 
 void KVMyTransitionManager::run() {
@@ -30,27 +32,24 @@ void KVMyTransitionManager::run() {
 }
 
 void KVMyTransitionManager::onFrame(rt::Event&) {
-    if (drawPicture_) {
-        // The tap's frame shows the old screen's picture alone; the next one draws the new.
-        if (!tapFramePassed_) {
-            tapFramePassed_ = true;
+    switch (phase_) {
+        case Phase::TapFrame:
+            phase_ = Phase::PictureFrame;
             return;
-        }
-        drawPictureOnce();
+        case Phase::PictureFrame:
+            phase_ = Phase::Growing;
+            if (drawPicture_) std::exchange(drawPicture_, nullptr)();
+            return;
+        case Phase::Growing:
+            break;
     }
+    bim1->visible = true;
     ++framesRun_;
     if (mainCircle) {
         mainCircle->scaleX += kGrowthPerFrame;
         mainCircle->scaleY += kGrowthPerFrame;
     }
     if (done()) finish();
-}
-
-void KVMyTransitionManager::drawPictureOnce() {
-    auto draw = std::move(drawPicture_);
-    drawPicture_ = nullptr;
-    draw();
-    bim1->visible = true;
 }
 
 bool KVMyTransitionManager::done() const {

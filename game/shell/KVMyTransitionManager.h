@@ -22,11 +22,11 @@ class KVMyTransitionManager : public rt::MovieClip {
     static constexpr int kLongestFrames = 60;
 
     // Must run once the manager is on the shell: it takes the shell's circle. `drawPicture`
-    // draws the new screen into `picture` on the frame after the tap, so the tap's frame, which
-    // already draws the old screen's picture, does not draw a second whole screen; the circle
-    // starts to grow on that next frame.
+    // draws the new screen into `picture`, on its own frame: the tap's frame already draws the
+    // old screen's picture, and the frame after it draws the new screen's and shows nothing
+    // new, so a window draws no frame then. The circle starts to grow on the frame after that.
     void init(const std::shared_ptr<rt::BitmapData>& picture, int mode,
-              std::function<void()> drawPicture = {});
+              std::function<void()> drawPicture);
     void run();
 
     int typeNumber = 0;
@@ -38,10 +38,10 @@ class KVMyTransitionManager : public rt::MovieClip {
     // Whether the circle covers the stage, or never will.
     bool done() const;
     void finish();
-    // Draws the new screen's picture; the circle waits until it has run.
-    void drawPictureOnce();
+    // The frames before the circle grows: the tap's, then the one that draws the picture.
+    enum class Phase { TapFrame, PictureFrame, Growing };
     std::function<void()> drawPicture_;
-    bool tapFramePassed_ = false;
+    Phase phase_ = Phase::TapFrame;
     int framesRun_ = 0;
 };
 

@@ -60,8 +60,6 @@ bool mixContent(std::uint64_t& hash, const DisplayObject& object) {
         mixInto(hash, static_cast<std::uint64_t>(bitmap->smoothing));
         mixPointer(hash, bitmap->bitmapData.get());
         if (!bitmap->bitmapData) return true;
-        // A bitmap on the display is drawn into on the GPU, which no version follows.
-        if (bitmap->bitmapData->isOnDisplay()) return false;
         mixPointer(hash, bitmap->bitmapData->source().get());
         mixInto(hash, bitmap->bitmapData->source()->version);
     } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {

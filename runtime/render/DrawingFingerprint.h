@@ -8,9 +8,10 @@ namespace rt::render {
 
 // A fingerprint of everything that makes up how `object` and all it holds are drawn in its
 // own space (its own position, tint and alpha leave it alone: they apply afterwards). False
-// when part of it cannot be told from the tree alone (a bitmap drawn into on the GPU), so its
-// picture cannot be kept. With `leaveOutLive`, objects that change every frame count only as
-// there or not: a kept picture draws them live.
+// when part of it cannot be told from the tree alone, so its picture cannot be kept; a bitmap
+// drawn into on the GPU can be, by its version, which each drawing into it moves on. With
+// `leaveOutLive`, objects that change every frame count only as there or not: a kept picture
+// draws them live.
 bool drawingFingerprint(const DisplayObject& object, std::uint64_t& fingerprint,
                         bool leaveOutLive = false);
 

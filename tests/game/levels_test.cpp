@@ -58,8 +58,9 @@ TEST_F(GameTest, TheRevealEndsOnTheFrameTheCircleCoversTheStage) {
     int expected = 0;
     while ((1 + 0.9f * expected) * width < 1000)
         ++expected;
-    // The tap's frame shows the old screen alone; the circle grows from the next one.
-    frames(expected);
+    // The tap's frame shows the old screen alone and the next draws the new screen's picture;
+    // the circle grows from the one after.
+    frames(expected + 1);
     EXPECT_TRUE(Kivaro::TRANSITION_IS_PLAYING);
     frames(1);
     EXPECT_FALSE(Kivaro::TRANSITION_IS_PLAYING);
@@ -95,7 +96,7 @@ TEST_F(GameTest, ARevealWithoutAGrowingCircleStillEnds) {
             return clip;
         });
         startLevelFromBoard(shell(), 3);
-        frames(c.frames);  // one more: the tap's frame, before the reveal starts
+        frames(c.frames + 1);  // the tap's frame and the picture's, before the circle grows
         EXPECT_TRUE(Kivaro::TRANSITION_IS_PLAYING);
         frames(1);
         EXPECT_FALSE(Kivaro::TRANSITION_IS_PLAYING);

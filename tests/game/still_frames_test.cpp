@@ -5,6 +5,7 @@
 #include "hosts/FrameLoop.h"
 #include "platform/Window.h"
 #include "runtime/core/Env.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/tween/Juggler.h"
 
@@ -79,7 +80,35 @@ TEST_F(StillFramesTest, AStillScreenDrawsNoFramesAndEveryChangeShowsInTheNext) {
     EXPECT_EQ(shownOver(1), 1) << "the window uncovered";
     EXPECT_EQ(shownOver(10), 0);
 
+    // A picture drawn on the GPU shows each new drawing into it.
+    auto picture = rt::BitmapData::onDisplay(480, 800);
+    auto shownPicture = std::make_shared<rt::Bitmap>(picture);
+    renderer->drawToBitmap(*shell().selectionScreen(), *picture);
+    shell().selectionScreen()->addChild(shownPicture);
+    EXPECT_EQ(shownOver(1), 1) << "the picture put on the board";
+    EXPECT_EQ(shownOver(10), 0) << "the picture at rest";
+    renderer->drawToBitmap(*shell().selectionScreen(), *picture);
+    EXPECT_EQ(shownOver(1), 1) << "the picture drawn again";
+    shell().selectionScreen()->removeChild(shownPicture.get());
+    shownOver(1);
+
     window.taps.push_back(rt::automation::tapPoint(*find("farmer")));
     EXPECT_EQ(shownOver(1), 1) << "the tap on a board";
     EXPECT_EQ(Kivaro::GAME_STATE, "game");
+}
+
+// A reveal is drawn once per frame of the game, however often the display refreshes, but for
+// the frame that draws the new screen's picture: it shows nothing new and is not drawn at all.
+TEST_F(StillFramesTest, ARevealIsDrawnOncePerGameFrameButForItsPictureFrame) {
+    run("tap btnPlay\nwait 90\n");
+    shownOver(2);
+    window.taps.push_back(rt::automation::tapPoint(*find("farmer")));
+    const int firstFrame = host->core().frame();
+    int shown = 0;
+    for (int pass = 0; pass < 400 && (pass == 0 || Kivaro::TRANSITION_IS_PLAYING); ++pass)
+        shown += shownOver(1);
+    ASSERT_FALSE(Kivaro::TRANSITION_IS_PLAYING);
+    const int gameFrames = host->core().frame() - firstFrame;
+    EXPECT_GT(gameFrames, 5);
+    EXPECT_EQ(shown, gameFrames - 1);
 }

@@ -186,5 +186,30 @@ TEST_F(FillPathTest, AKeptPictureFollowsThePhotosScaleAndTheDrawableSize) {
     gl();
 }
 
+// A picture drawn on the GPU has no pixels to compare: a blur or a kept picture of it must
+// follow each new drawing into it, as the general path, which keeps nothing, shows it.
+TEST_F(FillPathTest, AKeptPictureShowsABitmapOnTheDisplayDrawnAgain) {
+    for (bool blurred : {true, false}) {
+        SCOPED_TRACE(blurred ? "blurred" : "kept");
+        Stage stage;
+        auto picture = BitmapData::onDisplay(480, 800);
+        renderer.drawToBitmap(*rectShape(100, 200, 120, 160, 0xDD2222), *picture);
+        auto group = std::make_shared<Sprite>();
+        group->addChild(std::make_shared<Bitmap>(picture));
+        if (blurred)
+            group->filters = {BlurFilter{12, 8}};
+        else
+            group->cacheAsBitmap = true;
+        stage.addChild(group);
+        draw(stage, FillPath::Fitted);
+        const Frame before = draw(stage, FillPath::Fitted);
+        renderer.drawToBitmap(*rectShape(260, 420, 100, 100, 0x1919FF), *picture);
+        const Frame kept = draw(stage, FillPath::Fitted);
+        const Frame general = draw(stage, FillPath::General);
+        EXPECT_GT(pixelsOff(general, before, 0), 0) << "the new drawing shows";
+        EXPECT_EQ(pixelsOff(kept, general, 0), 0);
+    }
+}
+
 }  // namespace
 }  // namespace rt::testing
