@@ -38,6 +38,16 @@ ColorState SceneDrawer::contentColor(const DisplayObject& object, const ColorSta
                          object.filters);
 }
 
+Rect stillBounds(const DisplayObject& object) {
+    const DisplayObjectContainer* container = object.asContainer();
+    if (!container) return object.localBounds();
+    Rect bounds;
+    for (const DisplayObjectPtr& child : container->children())
+        if (!child->isMask() && !child->changesEveryFrame)
+            bounds = bounds.united(child->localMatrix().transformRect(stillBounds(*child)));
+    return bounds;
+}
+
 void SceneDrawer::drawObject(const DisplayObject& object, const Matrix& parentToTarget,
                              const ColorState& color) {
     if (!object.visible || !(object.alpha > 0) || object.isMask()) return;
@@ -74,7 +84,7 @@ void SceneDrawer::drawBackground(const DisplayObject& object, const Matrix& toTa
                                  const ColorState& color) {
     const std::optional<std::uint32_t>& background = object.opaqueBackground;
     if (!background) return;
-    const Rect bounds = object.localBounds();
+    const Rect bounds = stillBounds(object);
     if (bounds.empty()) return;
     const ChannelTransform paint{{static_cast<float>((*background >> 16) & 0xFF) / 255.0f,
                                   static_cast<float>((*background >> 8) & 0xFF) / 255.0f,

@@ -8,6 +8,10 @@
 
 namespace rt::render {
 
+// The bounds of `object` in its own space, leaving out what changes every frame: those of its
+// opaque background and of its kept picture.
+Rect stillBounds(const DisplayObject& object);
+
 // One walk over a display tree into the current render target, back to front. Invisible
 // objects, objects of alpha 0 and objects that serve as masks are skipped with all they hold.
 class SceneDrawer {
@@ -48,9 +52,10 @@ class SceneDrawer {
         std::uint64_t fingerprint = 0;
         const Framebuffer* kept = nullptr;
     };
+    // `bounds`: the target bounds of what the whole picture holds.
     void drawPicturePart(const DisplayObject& object, const Matrix& toTarget,
-                         const ColorState& parentColor, Point blur, const PicturePart& part,
-                         bool keepable);
+                         const ColorState& parentColor, Point blur, const Rect& bounds,
+                         const PicturePart& part, bool keepable);
     // Part `part` of the object (the whole for -1) drawn straight into the target.
     void drawPartDirectly(const DisplayObject& object, const Matrix& toTarget,
                           const ColorState& parentColor, int part);

@@ -41,7 +41,7 @@ void addPartBounds(const DisplayObject& object, const Matrix& toTarget, int part
         }
         const Matrix childToTarget = toTarget * child->localMatrix();
         if (passed == part && (!child->asContainer() || child->opaqueBackground))
-            bounds = bounds.united(childToTarget.transformRect(child->localBounds()));
+            bounds = bounds.united(childToTarget.transformRect(stillBounds(*child)));
         addPartBounds(*child, childToTarget, part, passed, bounds);
     }
 }
@@ -85,7 +85,9 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
         context_.keepPictures && part_ < 0 && drawingFingerprint(object, fingerprint, !blurred);
     if (!blurred && (!keepable || !drawnAtFullAlpha(object, parentColor)))
         return drawDirectly(object, toTarget, parentColor);
-    const Rect bounds = toTarget.transformRect(object.localBounds());
+    // A kept picture holds what stands still; a blurred one all the object holds.
+    const Rect bounds =
+        toTarget.transformRect(blurred ? object.localBounds() : stillBounds(object));
     if (bounds.empty()) return;
 
     std::vector<const DisplayObject*> live;
@@ -125,13 +127,13 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
     if (!blurred && context_.capturing && !allKept)
         return drawDirectly(object, toTarget, parentColor);
     for (std::size_t k = 0; k < parts.size(); ++k) {
-        drawPicturePart(object, toTarget, parentColor, blur, parts[k], keepable);
+        drawPicturePart(object, toTarget, parentColor, blur, bounds, parts[k], keepable);
         if (k < live.size()) drawLive(object, *live[k], toTarget, parentColor);
     }
 }
 
 void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toTarget,
-                                  const ColorState& parentColor, Point blur,
+                                  const ColorState& parentColor, Point blur, const Rect& bounds,
                                   const PicturePart& part, bool keepable) {
     if (part.region.empty()) return;
     const bool blurred = blur.x > kMinBlurPixels || blur.y > kMinBlurPixels;
@@ -140,7 +142,6 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
     const Matrix shift = shiftedBy(part.region);
     // Where the background covers every pixel of the picture, the picture is opaque: it is
     // cleared to the background's colour rather than drawn over, and drawn without blending.
-    const Rect bounds = toTarget.transformRect(object.localBounds());
     const bool filled = withBackground && toTarget.b == 0 && toTarget.c == 0 &&
                         bounds.x <= static_cast<float>(part.region.x) &&
                         bounds.y <= static_cast<float>(part.region.y) &&
