@@ -3,9 +3,11 @@
 // the window's loop decides, and waited for until Mesa's software GL has finished it): the
 // event that changes the screen, the frame it runs in, and every frame until the new screen
 // has settled. Reported beside a steady frame of the same two screens, measured in the same
-// run: "longest_ms" is the longest frame of the change (the time of each iteration),
-// "steady_ms" the median frame of the slower of the two screens at rest, each of those frames
-// drawn, "ratio" the one over the other. At 1x art on a 480 x 800 display and at 2x art on a
+// run: each frame of the change is taken as its median over the iterations, so that a frame
+// another program on the machine held up in one of them does not count as the change's own;
+// "longest_ms" is the longest of those, "steady_ms" the median frame of the slower of the two
+// screens at rest, each of those frames drawn, "ratio" the one over the other. The time of an
+// iteration is its longest frame. At 1x art on a 480 x 800 display and at 2x art on a
 // 960 x 1600 one.
 //
 // Every change starts from a game that has already played the whole road once, so the art of
@@ -96,15 +98,15 @@ class Game {
         }
         return median(times);
     }
-    // The longest frame from `event` until the reveal, if one plays, has ended and the new
-    // screen has drawn a few frames of its own.
-    double change(const std::function<void()>& event) {
-        double longest = frame(event);
+    // The frames from `event` until the reveal, if one plays, has ended and the new screen has
+    // drawn a few frames of its own.
+    std::vector<double> change(const std::function<void()>& event) {
+        std::vector<double> times{frame(event)};
         for (int guard = 0; Kivaro::TRANSITION_IS_PLAYING && guard < 200; ++guard)
-            longest = std::max(longest, frame());
+            times.push_back(frame());
         for (int i = 0; i < kSettleFrames; ++i)
-            longest = std::max(longest, frame());
-        return longest;
+            times.push_back(frame());
+        return times;
     }
 
   private:
@@ -119,8 +121,8 @@ class Game {
 // The screens of the road and the calls their buttons make.
 enum class Screen { Welcome, Board, Level, Celebration };
 
-// The change to `screen`, made the way its button makes it; the longest frame, in ms.
-double changeTo(Game& game, Screen screen) {
+// The change to `screen`, made the way its button makes it; its frames, in ms.
+std::vector<double> changeTo(Game& game, Screen screen) {
     Kivaro& shell = game.shell();
     switch (screen) {
         case Screen::Welcome:  // Back on the board
@@ -135,7 +137,7 @@ double changeTo(Game& game, Screen screen) {
         case Screen::Celebration:  // Next under the signature
             return game.change([&] { shell.createOutputScreen(); });
     }
-    return 0;
+    return {};
 }
 
 // The road from the welcome screen to `screen`.
@@ -153,19 +155,30 @@ void reach(Game& game, Screen screen) {
 void ScreenChange(benchmark::State& state, Screen from, Screen to) {
     Game game(static_cast<int>(state.range(0)));
     reach(game, Screen::Celebration);  // every screen's art once
-    double steadySum = 0, ratioSum = 0;
+    std::vector<std::vector<double>> changes;
+    std::vector<double> steadies;
     for (auto _ : state) {
         reach(game, from);
         double steadyFrom = game.steadyFrame();
-        double longest = changeTo(game, to);
-        double steady = std::max(steadyFrom, game.steadyFrame());
-        state.SetIterationTime(longest / 1000.0);
-        steadySum += steady;
-        ratioSum += longest / steady;
+        std::vector<double> times = changeTo(game, to);
+        steadies.push_back(std::max(steadyFrom, game.steadyFrame()));
+        state.SetIterationTime(*std::max_element(times.begin(), times.end()) / 1000.0);
+        changes.push_back(std::move(times));
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["steady_ms"] = steadySum / n;
-    state.counters["ratio"] = ratioSum / n;
+    std::size_t length = changes.front().size();
+    for (const auto& times : changes)
+        length = std::min(length, times.size());
+    double longest = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        std::vector<double> atFrame;
+        for (const auto& times : changes)
+            atFrame.push_back(times[i]);
+        longest = std::max(longest, median(atFrame));
+    }
+    const double steady = median(steadies);
+    state.counters["longest_ms"] = longest;
+    state.counters["steady_ms"] = steady;
+    state.counters["ratio"] = longest / steady;
 }
 
 #define SCREEN_CHANGE(name, from, to)                               \
@@ -173,7 +186,7 @@ void ScreenChange(benchmark::State& state, Screen from, Screen to) {
         ->ArgName("art")                                            \
         ->Arg(1)                                                    \
         ->Arg(2)                                                    \
-        ->Iterations(4)                                             \
+        ->Iterations(7)                                             \
         ->UseManualTime()                                           \
         ->Unit(benchmark::kMillisecond)
 
