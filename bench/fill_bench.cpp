@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "GameOnScreen.h"
+#include "Median.h"
 #include "game/dressup/ColourVariant.h"
 #include "game/screens/KVFinalDressupOutput.h"
 #include "runtime/automation/ObjectPath.h"
@@ -30,11 +31,6 @@ using FillPath = rt::Renderer::FillPath;
 
 constexpr int kWidth = 960, kHeight = 1600;
 constexpr int kBlock = 8;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // The game on the art a 960 x 1600 display loads, drawn there by its own renderer (the art's
 // pages keep no pixels once one renderer has them).

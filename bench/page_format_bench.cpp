@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Median.h"
 #include "platform/headless/HeadlessGL.h"
 #include "runtime/assets/AssetLibrary.h"
 #include "runtime/display/Stage.h"
@@ -28,11 +29,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 960, kHeight = 1600;
 constexpr int kBlock = 8;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // A screen's class on a stage of its own, from a library whose pages are held as `inBlocks` says.
 struct Screen {

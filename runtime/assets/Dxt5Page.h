@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/assets/Dxt5Blocks.h"
+
 namespace rt {
 
 // An atlas page as the asset compiler writes it for GPUs that take S3TC textures: premultiplied
@@ -15,14 +17,9 @@ namespace rt {
 //   4 bytes   height in pixels }
 //   4 bytes   length of the zlib stream
 //   4 bytes   CRC-32 of the zlib stream
-//   the zlib stream of the blocks
+//   the zlib stream of the blocks (Dxt5Blocks.h)
 inline constexpr char kDxt5PageMagic[8] = {'K', 'V', 'D', 'X', 'T', '5', '\r', '\n'};
 inline constexpr std::size_t kDxt5PageHeaderSize = 24;
-
-// The bytes of the blocks of a `width` x `height` page.
-inline std::size_t dxt5BlockBytes(int width, int height) {
-    return std::size_t(width / 4) * std::size_t(height / 4) * 16;
-}
 
 // What is wrong with the page file `bytes` for a page of `width` x `height` pixels, checked
 // with its checksum and without decoding: "is cut short", "is damaged: ...", "is 8 x 8 pixels,
@@ -33,9 +30,5 @@ std::string dxt5PageDamage(const std::string& bytes, int width, int height);
 // Gives what went wrong, or an empty string when `blocks` holds the page.
 std::string readDxt5Page(const std::string& bytes, int width, int height,
                          std::vector<std::uint8_t>& blocks);
-
-// The pixels of `blocks` (a `width` x `height` page) as premultiplied RGBA, for a GPU without
-// S3TC textures. Decoded as GL decodes them, so the picture is the one the GPU would show.
-void decodeDxt5(const std::uint8_t* blocks, int width, int height, std::vector<std::uint8_t>& rgba);
 
 }  // namespace rt

@@ -1,6 +1,6 @@
 #include "runtime/render/TextureCache.h"
 
-#include "runtime/assets/Dxt5Page.h"
+#include "runtime/assets/Dxt5Blocks.h"
 #include "runtime/render/GlExtensions.h"
 
 namespace rt::render {

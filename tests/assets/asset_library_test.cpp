@@ -306,6 +306,16 @@ struct DamagedCopy {
     void overwrite(const std::string& file, const std::string& text) const {
         std::ofstream(folder.path() / file, std::ios::binary | std::ios::trunc) << text;
     }
+    // The manifest without the pages in DXT5 blocks, so that the PNG pages are read, as the web
+    // app reads them.
+    void readPngPages() const {
+        std::ifstream in(folder.path() / "manifest.json");
+        auto manifest = nlohmann::json::parse(in);
+        for (auto& [scale, pages] : manifest["atlas"].items())
+            for (auto& page : pages)
+                page.erase("blocks");
+        overwrite("manifest.json", manifest.dump());
+    }
 };
 
 TEST(AssetLibrary, AMissingOrDamagedFileGivesAnErrorThatNamesIt) {
@@ -325,9 +335,11 @@ TEST(AssetLibrary, AMissingOrDamagedFileGivesAnErrorThatNamesIt) {
          [](const DamagedCopy& c) { c.overwrite("manifest.json", R"({"format": 99})"); }, 1,
          "manifest.json"},
         {"atlas page missing",
-         [](const DamagedCopy& c) { fs::remove(c.folder.path() / "atlas@1x-0.png"); }, 1,
-         "atlas@1x-0.png"},
-        // The 2x pages are read in DXT5 blocks on the desktop.
+         [](const DamagedCopy& c) {
+             c.readPngPages();
+             fs::remove(c.folder.path() / "atlas@1x-0.png");
+         },
+         1, "atlas@1x-0.png"},
         {"atlas page in blocks missing",
          [](const DamagedCopy& c) { fs::remove(c.folder.path() / "atlas@2x-0.dxt5"); }, 2,
          "atlas@2x-0.dxt5"},
@@ -340,16 +352,21 @@ TEST(AssetLibrary, AMissingOrDamagedFileGivesAnErrorThatNamesIt) {
          },
          2, "atlas@2x-0.dxt5"},
         {"atlas page not a PNG",
-         [](const DamagedCopy& c) { c.overwrite("atlas@1x-0.png", "garbage"); }, 1,
-         "atlas@1x-0.png"},
+         [](const DamagedCopy& c) {
+             c.readPngPages();
+             c.overwrite("atlas@1x-0.png", "garbage");
+         },
+         1, "atlas@1x-0.png"},
         {"atlas page cut short",
          [](const DamagedCopy& c) {
+             c.readPngPages();
              auto page = c.folder.path() / "atlas@1x-0.png";
              fs::resize_file(page, fs::file_size(page) / 2);
          },
          1, "atlas@1x-0.png"},
         {"atlas page damaged in the middle, its header and end whole",
          [](const DamagedCopy& c) {
+             c.readPngPages();
              testing_support::damageMiddle((c.folder.path() / "atlas@1x-0.png").string());
          },
          1, "atlas@1x-0.png"},
@@ -371,19 +388,32 @@ TEST(AssetLibrary, AMissingOrDamagedFileGivesAnErrorThatNamesIt) {
 // A page whose every chunk looks whole passes the check at loading; its pixels then fail on the
 // worker thread, and the library says so instead of showing nothing.
 TEST(AssetLibrary, APageThatCannotBeDecodedIsAFailureNamingIt) {
-    DamagedCopy copy;
-    const std::string page = (copy.folder.path() / "atlas@1x-0.png").string();
-    testing_support::spoilPixelsKeepingChecksums(page);
-    std::string error;
-    auto library = rt::AssetLibrary::load(copy.folder.path().string(), 1, error);
-    ASSERT_TRUE(library) << error;
-    EXPECT_EQ(library->failure(), "");
-    auto card = library->create("ExampleCard");
-    auto picture = std::dynamic_pointer_cast<rt::Image>(card->getChildAt(0));
-    ASSERT_TRUE(picture);
-    EXPECT_FALSE(picture->region()->page->waitForPixels());
-    EXPECT_NE(library->failure().find(page + ": cannot be read as a PNG"), std::string::npos)
-        << library->failure();
+    const struct {
+        const char* file;
+        void (*spoil)(const std::string&);
+        const char* says;
+    } cases[] = {
+        {"atlas@1x-0.png", testing_support::spoilPixelsKeepingChecksums,
+         ": cannot be read as a PNG"},
+        {"atlas@1x-0.dxt5", testing_support::spoilBlocksKeepingChecksum,
+         ": cannot be read as DXT5 blocks"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        DamagedCopy copy;
+        if (std::string(c.file).ends_with(".png")) copy.readPngPages();
+        const std::string page = (copy.folder.path() / c.file).string();
+        c.spoil(page);
+        std::string error;
+        auto library = rt::AssetLibrary::load(copy.folder.path().string(), 1, error);
+        ASSERT_TRUE(library) << error;
+        EXPECT_EQ(library->failure(), "");
+        auto card = library->create("ExampleCard");
+        auto picture = std::dynamic_pointer_cast<rt::Image>(card->getChildAt(0));
+        ASSERT_TRUE(picture);
+        EXPECT_FALSE(picture->region()->page->waitForPixels());
+        EXPECT_NE(library->failure().find(page + c.says), std::string::npos) << library->failure();
+    }
 }
 
 // A chunk whose length claims far more than the file holds (here 2 GB in a page of kilobytes)

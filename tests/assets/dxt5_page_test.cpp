@@ -1,5 +1,6 @@
 // An atlas page in DXT5 blocks: what the compiler writes comes back within the error of DXT5,
 // and a file that is not the page the manifest names is refused, saying what is wrong with it.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -61,7 +62,7 @@ std::string writtenPage(const TempFolder& folder) {
     return readFile(path);
 }
 
-TEST(Dxt5Page, APageComesBackWithinTheErrorOfItsBlocks) {
+TEST(Dxt5Page, APageComesBackPremultipliedWithinTheErrorOfItsBlocks) {
     TempFolder folder;
     const std::string file = writtenPage(folder);
     ASSERT_EQ(rt::dxt5PageDamage(file, kWidth, kHeight), "");
@@ -77,8 +78,12 @@ TEST(Dxt5Page, APageComesBackWithinTheErrorOfItsBlocks) {
             const std::size_t i = (std::size_t(y) * kWidth + x) * 4;
             const unsigned a = page.rgba[i + 3];
             // Clear and solid blocks come back as they were, but for the 5-6-5 bits of their
-            // colours; blocks of gradients and soft edges have four colours for sixteen alphas.
-            const int allowed = a == 0 ? 0 : (x >= 8 && x < 12) ? 4 : 32;
+            // colours. Blocks of gradients and soft edges have four colours for eight alphas,
+            // and no colour may come back above its alpha: a steep edge's pixel may come back
+            // a fifth more or less opaque.
+            const int allowed = a == 0 ? 0 : (x >= 8 && x < 12) ? 4 : 48;
+            EXPECT_LE(std::max({rgba[i], rgba[i + 1], rgba[i + 2]}), rgba[i + 3])
+                << "pixel (" << x << ", " << y << ") is not premultiplied";
             for (int c = 0; c < 4; ++c) {
                 const int want = c == 3 ? int(a) : int((page.rgba[i + c] * a + 127) / 255);
                 const int off = std::abs(int(rgba[i + c]) - want);
@@ -87,7 +92,7 @@ TEST(Dxt5Page, APageComesBackWithinTheErrorOfItsBlocks) {
             }
         }
     }
-    EXPECT_LE(sum / double(rgba.size()), 6);
+    EXPECT_LE(sum / double(rgba.size()), 6) << sum / double(rgba.size());
 }
 
 std::string withLittleEndian(std::string file, std::size_t at, std::uint32_t value) {

@@ -128,7 +128,7 @@ TEST_P(ExamplesRender, PagesKeptAheadGoUpOneAtATimeAndDrawAsBefore) {
     EXPECT_TRUE(near(atCard(120, 110), {0xe8, 0x47, 0x3f}));  // the red hat
 }
 
-// The 2x pages go up as DXT5 blocks where the GPU takes them, and are decoded to RGBA on the
+// The pages go up as DXT5 blocks where the GPU takes them, and are decoded to RGBA on the
 // worker where it does not: both show the same picture.
 TEST_P(ExamplesRender, PagesInBlocksShowTheSameWithOrWithoutTheGpuTakingThem) {
     const auto pageOf = [](const rt::MovieClip& card) {
@@ -139,8 +139,7 @@ TEST_P(ExamplesRender, PagesInBlocksShowTheSameWithOrWithoutTheGpuTakingThem) {
         return page.format;
     };
     ASSERT_TRUE(renderer_->takesDxt5()) << "Mesa's software GL takes S3TC textures";
-    const auto blocks = scale_ == 2 ? rt::PixelFormat::Dxt5 : rt::PixelFormat::Rgba8;
-    EXPECT_EQ(formatOf(*pageOf(*card_)), blocks);
+    EXPECT_EQ(formatOf(*pageOf(*card_)), rt::PixelFormat::Dxt5);
     render();
     const std::vector<std::uint8_t> onGpu = pixels_;
 
@@ -156,8 +155,9 @@ TEST_P(ExamplesRender, PagesInBlocksShowTheSameWithOrWithoutTheGpuTakingThem) {
     for (std::size_t i = 0; i < onGpu.size(); ++i)
         worst = std::max(worst, std::abs(int(pixels_[i]) - int(onGpu[i])));
     // The GPU rounds its blends of the blocks' end points its own way, colour and alpha each
-    // within a level of the decoder's, which add up where the picture is blended.
-    EXPECT_LE(worst, 2);
+    // within a level of the decoder's, which add up where the picture is blended, and the
+    // software GL filters blocks with a rounding step of its own.
+    EXPECT_LE(worst, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAtlasScales, ExamplesRender, ::testing::Values(1, 2));

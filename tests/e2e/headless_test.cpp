@@ -179,7 +179,7 @@ TEST(HeadlessRun, BrokenAssetsEndTheRunWithAMessage) {
         {"a manifest cut short", "{\"atlas\": {", "manifest.json"},
         {"a manifest without its fields", "{}", "manifest.json"},
         {"a manifest without its pictures", readText(compiled + "/manifest.json"),
-         "atlas@1x-0.png"},
+         "atlas@1x-0.dxt5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,9 +199,11 @@ TEST(HeadlessRun, BrokenAssetsEndTheRunWithAMessage) {
 // thread while the first screen is made.
 TEST(HeadlessRun, ADamagedAssetFileEndsTheRunWithAMessageNamingIt) {
     namespace fs = std::filesystem;
+    // The desktop reads the pages in DXT5 blocks.
     auto eachPage = [](const fs::path& assets, void (*damage)(const std::string&)) {
         for (const auto& entry : fs::directory_iterator(assets))
-            if (entry.path().filename().string().starts_with("atlas@1x-"))
+            if (entry.path().filename().string().starts_with("atlas@1x-") &&
+                entry.path().extension() == ".dxt5")
                 damage(entry.path().string());
     };
     const struct {
@@ -211,10 +213,10 @@ TEST(HeadlessRun, ADamagedAssetFileEndsTheRunWithAMessageNamingIt) {
     } cases[] = {
         {"pages damaged in the middle",
          [&](const fs::path& a) { eachPage(a, testing_support::damageMiddle); },
-         "png: is damaged: its IDAT chunk"},
+         "dxt5: is damaged: its blocks fail their checksum"},
         {"pages whose pixels cannot be decoded",
-         [&](const fs::path& a) { eachPage(a, testing_support::spoilPixelsKeepingChecksums); },
-         "png: cannot be read as a PNG"},
+         [&](const fs::path& a) { eachPage(a, testing_support::spoilBlocksKeepingChecksum); },
+         "dxt5: cannot be read as DXT5 blocks"},
         {"hit masks cut short", [](const fs::path& a) { fs::resize_file(a / "hitmasks.bin", 10); },
          "hitmasks.bin: shorter than the manifest says"},
         {"a sound missing", [](const fs::path& a) { fs::remove(a / "sounds/ClickSound.ogg"); },

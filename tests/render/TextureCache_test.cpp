@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "runtime/assets/Dxt5Page.h"
+#include "runtime/assets/Dxt5Blocks.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Image.h"
 #include "tests/render/RenderFixture.h"

@@ -55,4 +55,18 @@ void spoilPixelsKeepingChecksums(const std::string& file) {
     throw std::runtime_error(file + " has no IDAT chunk to spoil");
 }
 
+void spoilBlocksKeepingChecksum(const std::string& file) {
+    constexpr std::size_t kHeader = 24;  // the mark, the size, the stream's length and CRC-32
+    std::string bytes = readAll(file);
+    if (bytes.size() < kHeader + 64) throw std::runtime_error(file + " is too small to spoil");
+    // Past the zlib header, so that the inflater fails on the data itself.
+    for (std::size_t i = kHeader + 2; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(0xFF);
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(bytes.data() + kHeader),
+                            static_cast<uInt>(bytes.size() - kHeader));
+    for (int i = 0; i < 4; ++i)
+        bytes[20 + i] = static_cast<char>(crc >> (8 * i));
+    writeAll(file, bytes);
+}
+
 }  // namespace testing_support

@@ -75,13 +75,9 @@ LibraryImages assignPictures(std::vector<DrawnClass>& results, LibraryLayout& la
     return library;
 }
 
-// The scale whose pages are also written in DXT5 blocks, for the desktop's GPUs: its pages are
-// most of the art's memory (llvmpipe keeps textures in the process's memory). The 1x pages are
-// few and small, and keep their full colour.
-constexpr int kBlockScale = 2;
-
 // Packs and writes the atlas pages of one scale, a page at a time on each thread. Scale-2
-// pictures are drawn again as their page is made.
+// pictures are drawn again as their page is made. Each page is written as a PNG (for the web)
+// and in DXT5 blocks (for the desktop's GPUs, a quarter of the memory).
 std::vector<PageInfo> writeAtlas(const LibraryImages& library, int scale, int jobs,
                                  const fs::path& out, LibraryLayout& layout) {
     const std::vector<DrawnPiece*>& images = library.images;
@@ -96,7 +92,7 @@ std::vector<PageInfo> writeAtlas(const LibraryImages& library, int scale, int jo
         const std::string name =
             "atlas@" + std::to_string(scale) + "x-" + std::to_string(info.size());
         info.push_back(
-            {name + ".png", page.width, page.height, scale == kBlockScale ? name + ".dxt5" : ""});
+            {name + ".png", page.width, page.height, name + ".dxt5"});
     }
     auto pictureAt = [&](size_t i) {
         return scale == 1 ? images[i]->scale1 : redrawScale2(*images[i]);
