@@ -51,13 +51,25 @@ AppCore::~AppCore() {
     audio_.close();
 }
 
-bool AppCore::loadAssets(int scale, std::string& error) {
+AppCore::LoadedAssets AppCore::loadLibrary(const HostSettings& settings, int scale) {
     // Headless frames take no time, so a worker would gain nothing there; decoding each page
     // where it is first needed keeps a run's memory the same from one run to the next.
-    const int decodeThreads = settings_.decodeThreads.value_or(
-        settings_.headless ? 0 : DecodeWorkers::suitableThreadCount());
-    assets_ = AssetLibrary::load(assetsFolder(settings_), scale, error, decodeThreads);
+    const int decodeThreads = settings.decodeThreads.value_or(
+        settings.headless ? 0 : DecodeWorkers::suitableThreadCount());
+    LoadedAssets loaded;
+    loaded.scale = scale;
+    loaded.library = AssetLibrary::load(assetsFolder(settings), scale, loaded.error, decodeThreads);
+    return loaded;
+}
+
+bool AppCore::loadAssets(int scale, std::string& error) {
+    return useAssets(loadLibrary(settings_, scale), error);
+}
+
+bool AppCore::useAssets(LoadedAssets loaded, std::string& error) {
+    assets_ = std::move(loaded.library);
     env().assets = assets_.get();
+    if (!assets_) error = std::move(loaded.error);
     return assets_ != nullptr;
 }
 

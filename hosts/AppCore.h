@@ -26,8 +26,20 @@ class AppCore {
     AppCore(const HostSettings& settings, platform::Services& services);
     ~AppCore();
 
+    // The compiled art at one atlas scale, loaded apart from a core; no library but a message
+    // naming the file when it could not be.
+    struct LoadedAssets {
+        int scale = 0;
+        std::unique_ptr<AssetLibrary> library;
+        std::string error;
+    };
+    // Loads the compiled art the settings name at atlas `scale`. Touches nothing shared, so it
+    // may run on another thread while the host opens its window.
+    static LoadedAssets loadLibrary(const HostSettings& settings, int scale);
     // Loads the compiled art at atlas `scale`; false with a message naming the file.
     bool loadAssets(int scale, std::string& error);
+    // Takes the art loadLibrary loaded; false with its message when there is none.
+    bool useAssets(LoadedAssets loaded, std::string& error);
     // The renderer that draws subtrees into bitmaps for the app (photos, transition pictures).
     void setRenderer(Renderer* renderer);
     // Makes the app's root and puts it on the stage; the scene the settings name for timing

@@ -1,5 +1,6 @@
 #include "hosts/WindowHost.h"
 
+#include <future>
 #include <ostream>
 
 #include "hosts/FrameLoop.h"
@@ -19,6 +20,14 @@ int runInWindow(const HostSettings& settings, const AppDefinition& app,
     platform::WindowOptions options;
     options.title = app.name;
     options.size = {settings.windowWidth, settings.windowHeight};
+    // The art loads beside the making of the window and its GL context, at the scale of the
+    // window's size; a drawable of another size (more pixels than points) loads it again.
+    std::future<AppCore::LoadedAssets> loading;
+    options.sizeChosen = [&](platform::Size size) {
+        const int scale = Renderer::atlasScaleFor(size.width, size.height);
+        loading = std::async(std::launch::async,
+                             [&settings, scale] { return AppCore::loadLibrary(settings, scale); });
+    };
     auto window = platform::createSdlWindow(options);
     if (!window) {
         errors << "no window could be opened (is there a display?)\n";
@@ -31,8 +40,11 @@ int runInWindow(const HostSettings& settings, const AppDefinition& app,
     AppCore core(settings, services);
     platform::Size drawable = window->drawableSize();
     Renderer renderer(drawable.width, drawable.height);
+    const int scale = Renderer::atlasScaleFor(drawable.width, drawable.height);
+    AppCore::LoadedAssets assets = loading.valid() ? loading.get() : AppCore::LoadedAssets{};
+    if (assets.scale != scale) assets = AppCore::loadLibrary(settings, scale);
     std::string error;
-    if (!core.loadAssets(Renderer::atlasScaleFor(drawable.width, drawable.height), error)) {
+    if (!core.useAssets(std::move(assets), error)) {
         errors << error << "\n";
         return 1;
     }

@@ -135,6 +135,7 @@ std::unique_ptr<Window> createSdlWindow(const WindowOptions& options) {
     }
     requestGlesContext();
     const Size size = chooseWindowSize(options);
+    if (options.sizeChosen) options.sizeChosen(size);
     SDL_Window* window = SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

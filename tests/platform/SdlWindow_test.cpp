@@ -28,6 +28,28 @@ TEST(SdlWindow, OpensPortraitWithAGles2ContextAndStencil) {
     window->swap();
 }
 
+// The size is told before the window and its GL context are made (the host loads the art beside
+// that), and it is the window's own, also when the window picks its size itself.
+TEST(SdlWindow, TellsItsSizeBeforeItIsMade) {
+    for (platform::Size asked : {platform::Size{240, 400}, platform::Size{}}) {
+        SCOPED_TRACE(asked.width);
+        platform::Size told;
+        bool contextThen = true;
+        platform::WindowOptions options{"Kivaro test", asked};
+        options.sizeChosen = [&](platform::Size size) {
+            told = size;
+            contextThen = SDL_GL_GetCurrentContext() != nullptr;
+        };
+        const auto window = platform::createSdlWindow(options);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        EXPECT_FALSE(contextThen);
+        int width = 0, height = 0;
+        SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &width, &height);
+        EXPECT_EQ(told.width, width);
+        EXPECT_EQ(told.height, height);
+    }
+}
+
 TEST(SdlWindow, AClickArrivesAtItsStagePoint) {
     const auto window = platform::createSdlWindow({"Kivaro test", {240, 400}});
     ASSERT_NE(window, nullptr) << SDL_GetError();
