@@ -156,6 +156,26 @@ TEST_F(FillPathTest, AKeptPictureShowsEveryChangeAtOnce) {
     }
 }
 
+// A still group is drawn into its picture once and shown from it on later frames; around a
+// live child, the child moving redraws none of the parts under and over it.
+TEST_F(FillPathTest, AKeptPictureIsDrawnOnceAndThenShown) {
+    Stage stage;
+    KeptGroup kept(stage);
+    kept.group->cacheAsBitmap = true;
+    draw(stage, FillPath::Fitted);
+    EXPECT_EQ(renderer.drawCalls(), 2) << "the group into its picture, then the picture";
+    draw(stage, FillPath::Fitted);
+    EXPECT_EQ(renderer.drawCalls(), 1);
+
+    kept.child->changesEveryFrame = true;
+    draw(stage, FillPath::Fitted);
+    for (int frame = 0; frame < 2; ++frame) {
+        kept.child->x += 5;
+        draw(stage, FillPath::Fitted);
+        EXPECT_EQ(renderer.drawCalls(), 3) << "the part under, the child, the part over";
+    }
+}
+
 // A photo holds all of a kept group, drawn from the display's picture where that fits the
 // photo's scale and from the group itself where it does not; a kept picture is drawn again at
 // the resolution of a new drawable size.
