@@ -12,6 +12,13 @@ if(NOT EXISTS ${KV_WEB_ASSETS_DIR}/manifest.json)
                     "kv_assets first (scripts/serve-web does)")
 endif()
 
+# The files that catch exceptions: the asset manifest's errors, and a headless run that finds no
+# GL context or cannot write a picture (see WebToolchain.cmake).
+set_source_files_properties(${CMAKE_SOURCE_DIR}/runtime/assets/AssetManifest.cpp
+                            TARGET_DIRECTORY kv_runtime PROPERTIES COMPILE_OPTIONS -fexceptions)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/hosts/HeadlessHost.cpp
+                            TARGET_DIRECTORY kv_host_headless PROPERTIES COMPILE_OPTIONS -fexceptions)
+
 set_target_properties(kivaro PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KV_SITE_DIR} SUFFIX ".js")
 target_link_options(kivaro PRIVATE
     -sMIN_WEBGL_VERSION=1

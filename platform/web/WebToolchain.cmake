@@ -4,9 +4,14 @@
 # (acorn), which only Debian's own Node looks for by itself.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
-# The asset manifest and the settings are read with exceptions for their errors.
-add_compile_options(-fexceptions)
+# Every call in code built with -fexceptions goes through JavaScript (Emscripten's exceptions
+# without WebAssembly's own, which Debian's libraries lack), so only the files that catch are
+# built with it (Site.cmake names them); the program links the libraries that can throw and catch.
 add_link_options(-fexceptions)
+# The whole program optimised as one, and WebAssembly's vector instructions where the compiler
+# finds a loop for them.
+add_compile_options(-flto -msimd128)
+add_link_options(-flto -msimd128)
 
 # The header-only libraries (stb, nlohmann-json) come from the system's include folder, one
 # folder each, so that the browser build never sees the desktop's other system headers.
