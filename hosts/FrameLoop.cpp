@@ -68,9 +68,16 @@ bool FrameLoop::step() {
     core_.advanceClock(elapsed);
     window_.setCursor(core_.stage().wantsHandCursor() ? platform::Cursor::Hand
                                                       : platform::Cursor::Arrow);
-    // A frame that would show what the window shows already is not drawn again.
-    if (!changes_.changed(core_.stage(), renderer_.drawableWidth(), renderer_.drawableHeight()))
+    // A frame that would show what the window shows already is not drawn again. While a tween
+    // is under way it is drawn without looking: a tween nearly always moves something, and
+    // looking walks the whole stage. The frame in which the last tween ends is looked at, so
+    // that the still frames after it are known.
+    if (core_.juggler().moving()) {
+        changes_.forget();
+    } else if (!changes_.changed(core_.stage(), renderer_.drawableWidth(),
+                                 renderer_.drawableHeight())) {
         return true;
+    }
     renderer_.render(core_.stage());
     window_.swap();
     return true;

@@ -133,11 +133,13 @@ void Stage::broadcast(EventType type) {
 }
 
 void Stage::tickFrame() {
-    std::vector<std::shared_ptr<DisplayObject>> clips;
+    tickClips_.clear();
     for (const auto& child : children())
-        collectClips(*child, clips);
-    for (auto& clip : clips)
+        collectClips(*child, tickClips_);
+    for (auto& clip : tickClips_)
         static_cast<MovieClip&>(*clip).advancePlayhead();
+    // Let go before the listeners run, so that a clip one of them removes goes at once.
+    tickClips_.clear();
     broadcast(EventType::EnterFrame);
 }
 

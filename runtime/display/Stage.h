@@ -77,6 +77,8 @@ class Stage : public DisplayObjectContainer {
     std::weak_ptr<DisplayObject> hoverTarget_;
     bool hoverIsStage_ = false;
     std::array<BroadcastList, 3> broadcastLists_;
+    // The clips of the tick under way, kept from tick to tick so that a tick makes no room.
+    std::vector<std::shared_ptr<DisplayObject>> tickClips_;
 };
 
 // Called by a display object as it goes away, so no broadcast reaches it after.

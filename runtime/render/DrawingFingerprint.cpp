@@ -44,9 +44,15 @@ void mixColor(std::uint64_t& hash, const DisplayObject& object) {
             mixInto(hash, v);
 }
 
-// What `object` shows of its own: which picture, which part of it, which drawing.
+// What `object` shows of its own: which picture, which part of it, which drawing. Containers
+// show nothing of their own, and most objects of a busy screen are clips and shapes: they are
+// told apart first, as casts that fail are slow.
 bool mixContent(std::uint64_t& hash, const DisplayObject& object) {
-    if (const auto* image = dynamic_cast<const Image*>(&object)) {
+    if (object.asContainer()) return true;
+    if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+        mixPointer(hash, shape);
+        mixInto(hash, shape->graphics.version());
+    } else if (const auto* image = dynamic_cast<const Image*>(&object)) {
         const auto& region = image->region();
         mixPointer(hash, region.get());
         if (!region) return true;
@@ -62,9 +68,6 @@ bool mixContent(std::uint64_t& hash, const DisplayObject& object) {
         if (!bitmap->bitmapData) return true;
         mixPointer(hash, bitmap->bitmapData->source().get());
         mixInto(hash, bitmap->bitmapData->source()->version);
-    } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
-        mixPointer(hash, shape);
-        mixInto(hash, shape->graphics.version());
     }
     return true;
 }

@@ -273,6 +273,13 @@ std::size_t Juggler::size() const {
                                      [](const Tween& tween) { return tween.alive(); }));
 }
 
+bool Juggler::moving() const {
+    if (paused_) return false;
+    return std::any_of(tweens_.begin(), tweens_.end(), [](const Tween& tween) {
+        return tween.target && tween.started && tween.alive();
+    });
+}
+
 void Juggler::compactIfIdle() {
     while (iterating_ == 0 && needsCompact_) {
         needsCompact_ = false;

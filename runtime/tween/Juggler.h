@@ -81,6 +81,9 @@ class Juggler {
 
     // Tweens and delayed calls not yet ended or killed.
     std::size_t size() const;
+    // Whether a tween is under way past its delay and not paused: the next advance moves its
+    // target again.
+    bool moving() const;
 
     struct Tween;
 

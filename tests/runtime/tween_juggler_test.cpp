@@ -416,3 +416,29 @@ TEST(Juggler, StepsOwningObjectsThatCallBackAreLetGoSafely) {
     }  // and let go of as the juggler itself goes
     EXPECT_EQ(s->x, 100);
 }
+
+// What the window's loop asks before it skips looking at a frame: only a tween past its delay
+// moves anything; a delayed call, a tween still waiting, a paused juggler or a gone target
+// move nothing.
+TEST(Juggler, MovingOnlyWhileATweenIsUnderWay) {
+    rt::Juggler juggler;
+    auto s = sprite();
+    juggler.delayedCall(1, [] {});
+    juggler.to(s, 1, {{TweenProp::X, 100}}, {.delay = 0.5});
+    juggler.advance(0.25);
+    EXPECT_FALSE(juggler.moving()) << "a call and a tween both waiting";
+    juggler.advance(0.5);
+    EXPECT_TRUE(juggler.moving());
+    juggler.pauseAll();
+    EXPECT_FALSE(juggler.moving()) << "paused";
+    juggler.resumeAll();
+    juggler.advance(1);
+    EXPECT_FALSE(juggler.moving()) << "the tween has ended";
+
+    auto gone = sprite();
+    juggler.to(gone, 1, {{TweenProp::X, 100}});
+    juggler.advance(0.1);
+    EXPECT_TRUE(juggler.moving());
+    gone.reset();
+    EXPECT_FALSE(juggler.moving()) << "its target is gone";
+}
