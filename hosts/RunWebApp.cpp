@@ -20,7 +20,7 @@ namespace rt {
 namespace {
 
 constexpr int kBadInput = 2;
-// Where the asset pack puts the compiled art in the page's file system.
+// Where the page puts the compiled art in the program's file system.
 constexpr const char* kPackedAssets = "/assets";
 
 // Everything the game needs while the page shows it; made once and kept to the end.
@@ -89,8 +89,12 @@ int runApp(int argc, char** argv, const AppDefinition& app, const HostSettings& 
     game->window = std::move(window);
     platform::Size drawable = game->window->drawableSize();
     game->renderer = std::make_unique<Renderer>(drawable.width, drawable.height);
+    // The page fetched the art of one scale: the one that suits the canvas, or the other when
+    // that one could not be had (offline, with the other kept from an earlier visit).
+    const int suited = Renderer::atlasScaleFor(drawable.width, drawable.height);
     std::string error;
-    if (!game->core.loadAssets(Renderer::atlasScaleFor(drawable.width, drawable.height), error)) {
+    std::string otherError;
+    if (!game->core.loadAssets(suited, error) && !game->core.loadAssets(3 - suited, otherError)) {
         std::cerr << error << "\n";
         return 1;
     }

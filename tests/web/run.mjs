@@ -158,18 +158,32 @@ const phone = await browser.newContext(PHONE);
 const page = await phone.newPage();
 page.on("pageerror", (error) => errors.push(error.message));
 
+// The files of the site that a page fetches from the server (not from its service worker), by
+// name, as long as it is watched.
+function fetchedFiles(target) {
+  const names = new Set();
+  target.on("response", (response) => {
+    const name = new URL(response.url()).pathname.slice(1);
+    if (response.ok() && !response.fromServiceWorker() && name) names.add(name);
+  });
+  return names;
+}
+const artPacks = (names) => [...names].filter((name) => /^kivaro-\dx\./.test(name)).sort();
+
 await check("the game starts and the title plays", async () => {
   const begin = Date.now();
+  const fetched = fetchedFiles(page);
   await page.goto(address);
   const startMs = await started(page);
   const sizes = {};
-  for (const file of ["kivaro.wasm", "kivaro.js", "kivaro.data"]) {
+  for (const file of ["kivaro.wasm", "kivaro.js", ...artPacks(fetched)]) {
     sizes[file] = gzipSync(await readFile(path.join(siteDir, file))).length;
   }
   const total = Object.values(sizes).reduce((a, b) => a + b, 0);
   console.log(`start to first frame: ${startMs.toFixed(0)} ms on the page's clock (${Date.now() - begin} ms with the browser); ` +
               `download compressed: ${Object.entries(sizes).map(([f, s]) => `${f} ${(s / 1e6).toFixed(2)} MB`).join(", ")}, ` +
               `total ${(total / 1e6).toFixed(2)} MB`);
+  assert.deepEqual(artPacks(fetched), ["kivaro-2x.data", "kivaro-2x.json"], "the phone fetched other art than its scale's");
   const early = await page.screenshot();
   await page.waitForTimeout(3000);
   const titled = await page.screenshot({ path: path.join(docsDir, "welcome-phone.png") });
@@ -233,6 +247,31 @@ await check("a second visit starts offline from the service worker", async () =>
   await page.waitForTimeout(2000);
   await page.screenshot({ path: path.join(docsDir, "offline-phone.png") });
   await phone.setOffline(false);
+});
+
+// A window so small that the 1x art suits it, offline: only the 2x pack was kept, and it serves.
+await check("offline at a pixel ratio whose art was never fetched, the kept art serves", async () => {
+  await phone.setOffline(true);
+  await page.setViewportSize({ width: 150, height: 260 });
+  await page.reload();
+  await started(page);
+  assert.equal(await page.evaluate(() => window.kivaroArtScale), 2);
+  await page.waitForTimeout(1000);
+  assert.ok(await page.evaluate(() => window.kivaroFrame) > 10, "the game does not run");
+  await phone.setOffline(false);
+  await page.setViewportSize(PHONE.viewport);
+});
+
+await check("a screen at pixel ratio 1 fetches the 1x art only", async () => {
+  const context = await browser.newContext({ viewport: STAGE, deviceScaleFactor: 1 });
+  const small = await context.newPage();
+  small.on("pageerror", (error) => errors.push(error.message));
+  const fetched = fetchedFiles(small);
+  await small.goto(address);
+  await started(small);
+  assert.deepEqual(artPacks(fetched), ["kivaro-1x.data", "kivaro-1x.json"]);
+  assert.equal(await small.evaluate(() => window.kivaroArtScale), 1);
+  await context.close();
 });
 
 await check("the tablet shows the whole stage", async () => {

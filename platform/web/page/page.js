@@ -95,18 +95,78 @@
     }
   });
 
-  function showProgress(text) {
-    var parts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
-    if (parts && Number(parts[2]) > 0) {
-      bar.firstElementChild.style.width = (100 * Number(parts[1]) / Number(parts[2])) + "%";
-    }
+  function showProgress(loaded, total) {
+    if (total > 0) bar.firstElementChild.style.width = Math.min(100, 100 * loaded / total) + "%";
+  }
+
+  // The art comes in one pack a scale, and only one is fetched: the one that suits the canvas
+  // at this screen's pixel ratio, as the game chooses (2 when the canvas is more than 1.5 times
+  // the 480 x 800 stage either way), or 1 for a script, which runs on the stage's own size.
+  // When that one cannot be had (offline, after the pixel ratio changed since the pack kept for
+  // offline play was fetched), the other serves, and the game draws with it.
+  function artScaleForScreen() {
+    if (scriptName !== null) return 1;
+    var ratio = window.devicePixelRatio || 1;
+    return Math.max(innerWidth * ratio / 480, innerHeight * ratio / 800) > 1.5 ? 2 : 1;
+  }
+  function fetchOk(file) {
+    return fetch(file).then(function (response) {
+      if (!response.ok) throw new Error(file + ": the server answered " + response.status);
+      return response;
+    });
+  }
+  // The pack's bytes, with the loading bar following them.
+  function fetchPack(scale) {
+    var name = "kivaro-" + scale + "x";
+    return fetchOk(name + ".json").then(function (response) {
+      return response.json();
+    }).then(function (list) {
+      return fetchOk(name + ".data").then(function (response) {
+        var bytes = new Uint8Array(list.remote_package_size);
+        var loaded = 0;
+        var reader = response.body.getReader();
+        return (function read() {
+          return reader.read().then(function (part) {
+            if (part.done) {
+              if (loaded !== bytes.length) throw new Error(name + ".data is cut short");
+              return { scale: scale, files: list.files, bytes: bytes };
+            }
+            if (loaded + part.value.length > bytes.length) throw new Error(name + ".data is too long");
+            bytes.set(part.value, loaded);
+            loaded += part.value.length;
+            showProgress(loaded, bytes.length);
+            return read();
+          });
+        })();
+      });
+    });
+  }
+  var wantedScale = artScaleForScreen();
+  var art = fetchPack(wantedScale).catch(function (error) {
+    console.log("the art at " + wantedScale + "x cannot be had (" + error.message + "): the other scale serves");
+    return fetchPack(3 - wantedScale);
+  });
+  art.catch(function (error) { console.error("the game's art cannot be had: " + error.message); });
+  // The art is in the program's file system before the program starts.
+  function placeArt() {
+    Module.addRunDependency("art");
+    art.then(function (pack) {
+      pack.files.forEach(function (file) {
+        var slash = file.filename.lastIndexOf("/");
+        var folder = file.filename.slice(0, slash);
+        Module.FS_createPath("/", folder.slice(1), true, true);
+        Module.FS_createDataFile(folder, file.filename.slice(slash + 1),
+                                 pack.bytes.subarray(file.start, file.end), true, false, true);
+      });
+      window.kivaroArtScale = pack.scale;
+      Module.removeRunDependency("art");
+    });
   }
 
   window.Module = {
     canvas: document.getElementById("canvas"),
     arguments: args,
-    setStatus: showProgress,
-    preRun: [placeScript],
+    preRun: [placeArt, placeScript],
     postRun: [function () {
       bar.className = "done";
       window.kivaroStartedMs = performance.now();
@@ -128,7 +188,8 @@
   };
   window.kivaroAudioStates = window.Module.kivaroAudioStates;
 
+  // The worker keeps the files for playing offline, with the art of the scale the page uses.
   if ("serviceWorker" in navigator && window.isSecureContext) {
-    addEventListener("load", function () { navigator.serviceWorker.register("sw.js"); });
+    art.then(function (pack) { navigator.serviceWorker.register("sw.js?art=" + pack.scale); });
   }
 })();
