@@ -62,6 +62,7 @@ struct PoliceStripUnderAFinger {
         game.waitFor([&] { return level->gates.canRemoveSubPannel; }, "the tops");
         game.host->stage().pointerDown(fingerX, 750);
         effect = kv::createClip("ApplyEffect1");
+        effect->changesEveryFrame = true;  // as a pick's effect is
         effect->x = 210;
         effect->y = 475;
         level->addChild(effect);

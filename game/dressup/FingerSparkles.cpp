@@ -21,6 +21,7 @@ void spawnSparkle(rt::DisplayObjectContainer& level, float stageX, float stageY)
     sparkle->y = at.y;
     sparkle->scaleX = sparkle->scaleY = static_cast<float>(getRandom(0.5, 1.5));
     sparkle->mouseEnabled = sparkle->mouseChildren = false;
+    sparkle->changesEveryFrame = true;
     level.addChild(sparkle);
     auto* juggler = rt::env().juggler;
     if (!juggler) return sparkle->removeFromParent();

@@ -19,6 +19,8 @@ namespace kv {
 
 namespace {
 
+constexpr std::uint32_t kStageColor = 0xFFFFFF;
+
 constexpr const char* kStateName = "KVPoliceProffession";
 
 // The level whose state the dump shows: the newest one.
@@ -100,9 +102,17 @@ void KVPoliceProffession::init() {
     }
     // The eyes stand still until the entrance is over.
     if (baby_)
-        if (auto eyes = childAs(*baby_, "eyeMC"))
+        if (auto eyes = childAs(*baby_, "eyeMC")) {
             for (const char* eye : {"eye1", "eye2"})
                 if (auto clip = childAs(*eyes, eye)) clip->stop();
+            eyes->changesEveryFrame = true;
+        }
+    // The park, the baby and the buttons stand still most of the time: the level is drawn from
+    // a picture of itself kept over the stage's white, the eyes, the strips under the finger,
+    // the sparkles and a pick's effect drawn live between its parts.
+    cacheAsBitmap = true;
+    opaqueBackground = kStageColor;
+    if (auto strips = getChildByName("subContainer")) strips->changesEveryFrame = true;
     outfit_.emplace(firstLabel(baby_ ? childAs(*baby_, "defaultTop") : nullptr),
                     firstLabel(baby_ ? childAs(*baby_, "defaultBottom") : nullptr));
     showOutfit();

@@ -46,6 +46,7 @@ void PickFeedback::play(rt::DisplayObjectContainer& level, const std::string& ca
     removeEffect();
     effectMC_ = createClip("ApplyEffect" + std::to_string(randomRange(1, 3)));
     effectMC_->mouseEnabled = effectMC_->mouseChildren = false;
+    effectMC_->changesEveryFrame = true;
     level.addChild(effectMC_);
     effectMC_->gotoAndPlay(kEffectFirstFrame);
     const EffectPlace place = effectPlace(category);

@@ -94,6 +94,8 @@ void SignaturePad::open() {
     ink_->name = "signatureInk";
     ink_->mouseEnabled = false;
     ink_->mouseChildren = false;
+    // The ink grows under the finger: the level's kept picture leaves it out.
+    ink_->changesEveryFrame = true;
     myShape_ = std::make_shared<rt::Shape>();
     ink_->addChild(myShape_);
     alreadyDrawn_ = std::make_shared<rt::Shape>();
