@@ -37,6 +37,8 @@ std::shared_ptr<rt::Sprite> ItemPanels::newHolder(const char* name) {
     auto holder = std::make_shared<rt::Sprite>();
     holder->name = name;
     holder->y = kCreatedY;
+    // A finger drags it: the level's kept picture leaves it out.
+    holder->changesEveryFrame = true;
     level_.addChild(holder);
     holder->addEventListener(rt::EventType::MouseDown, shared_from_this(),
                              &ItemPanels::onHolderDown);

@@ -112,7 +112,6 @@ void KVPoliceProffession::init() {
     // the sparkles and a pick's effect drawn live between its parts.
     cacheAsBitmap = true;
     opaqueBackground = kStageColor;
-    if (auto strips = getChildByName("subContainer")) strips->changesEveryFrame = true;
     outfit_.emplace(firstLabel(baby_ ? childAs(*baby_, "defaultTop") : nullptr),
                     firstLabel(baby_ ? childAs(*baby_, "defaultBottom") : nullptr));
     showOutfit();

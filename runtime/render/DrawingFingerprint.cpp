@@ -72,12 +72,11 @@ bool mixContent(std::uint64_t& hash, const DisplayObject& object) {
     return true;
 }
 
-bool mixSubtree(std::uint64_t& hash, const DisplayObject& object, bool isRoot, bool leaveOutLive) {
+bool mixSubtree(std::uint64_t& hash, const DisplayObject& object, bool isRoot) {
     mixPointer(hash, &object);
     if (!isRoot) {
         mixInto(hash, static_cast<std::uint64_t>(object.visible && !object.isMask()));
         if (!object.visible || object.isMask()) return true;
-        if (leaveOutLive && object.changesEveryFrame) return true;
         mixMatrix(hash, object.localMatrix());
         mixColor(hash, object);
     }
@@ -87,14 +86,44 @@ bool mixSubtree(std::uint64_t& hash, const DisplayObject& object, bool isRoot, b
     if (const DisplayObject* mask = object.mask().get()) {
         // A mask may lie anywhere in the tree: where it is on the stage counts.
         mixMatrix(hash, mask->globalMatrix());
-        if (!mixSubtree(hash, *mask, true, false)) return false;
+        if (!mixSubtree(hash, *mask, true)) return false;
     }
     if (!mixContent(hash, object)) return false;
     if (const DisplayObjectContainer* container = object.asContainer()) {
         mixInto(hash, static_cast<std::uint64_t>(container->children().size()));
         for (const DisplayObjectPtr& child : container->children())
-            if (!mixSubtree(hash, *child, false, leaveOutLive)) return false;
+            if (!mixSubtree(hash, *child, false)) return false;
     }
+    return true;
+}
+
+// Mixes what `object` shows into the last of `parts`, with `path`, which holds what the objects
+// above it add to how it is drawn; an object that changes every frame starts the next part.
+bool mixParts(const DisplayObject& object, std::uint64_t path, std::vector<std::uint64_t>& parts,
+              bool isRoot) {
+    mixPointer(path, &object);
+    if (!isRoot) {
+        if (!object.visible || !(object.alpha > 0) || object.isMask()) return true;
+        if (object.changesEveryFrame) {
+            parts.push_back(kFnvOffset);
+            return true;
+        }
+        mixMatrix(path, object.localMatrix());
+        mixColor(path, object);
+    }
+    mixFilters(path, object.filters);
+    if (const DisplayObject* mask = object.mask().get()) {
+        mixMatrix(path, mask->globalMatrix());
+        if (!mixSubtree(path, *mask, true)) return false;
+    }
+    std::uint64_t& part = parts.back();
+    mixInto(part, path);
+    mixInto(part, static_cast<std::uint64_t>(object.opaqueBackground.has_value()));
+    mixInto(part, static_cast<std::uint64_t>(object.opaqueBackground.value_or(0)));
+    if (!mixContent(part, object)) return false;
+    if (const DisplayObjectContainer* container = object.asContainer())
+        for (const DisplayObjectPtr& child : container->children())
+            if (!mixParts(*child, path, parts, false)) return false;
     return true;
 }
 
@@ -112,10 +141,14 @@ void mixInto(std::uint64_t& hash, float value) {
     mixInto(hash, static_cast<std::uint64_t>(bits));
 }
 
-bool drawingFingerprint(const DisplayObject& object, std::uint64_t& fingerprint,
-                        bool leaveOutLive) {
+bool drawingFingerprint(const DisplayObject& object, std::uint64_t& fingerprint) {
     fingerprint = kFnvOffset;
-    return mixSubtree(fingerprint, object, true, leaveOutLive);
+    return mixSubtree(fingerprint, object, true);
+}
+
+bool partFingerprints(const DisplayObject& object, std::vector<std::uint64_t>& parts) {
+    parts.assign(1, kFnvOffset);
+    return mixParts(object, kFnvOffset, parts, true);
 }
 
 }  // namespace rt::render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "runtime/display/DisplayObject.h"
 
@@ -9,11 +10,14 @@ namespace rt::render {
 // A fingerprint of everything that makes up how `object` and all it holds are drawn in its
 // own space (its own position, tint and alpha leave it alone: they apply afterwards). False
 // when part of it cannot be told from the tree alone, so its picture cannot be kept; a bitmap
-// drawn into on the GPU can be, by its version, which each drawing into it moves on. With
-// `leaveOutLive`, objects that change every frame count only as there or not: a kept picture
-// draws them live.
-bool drawingFingerprint(const DisplayObject& object, std::uint64_t& fingerprint,
-                        bool leaveOutLive = false);
+// drawn into on the GPU can be, by its version, which each drawing into it moves on.
+bool drawingFingerprint(const DisplayObject& object, std::uint64_t& fingerprint);
+
+// The same for each part of the drawing that the visible objects marked changesEveryFrame cut
+// it into (which a kept picture draws live): the part drawn before the first of them, the part
+// between it and the next, and so on, one more than there are of them. Such an object counts
+// for nothing but where it cuts: one coming or going at the end leaves the parts before alone.
+bool partFingerprints(const DisplayObject& object, std::vector<std::uint64_t>& parts);
 
 // Mixes `value` into `hash` (the combining step of a 64-bit FNV-1a over whole words).
 void mixInto(std::uint64_t& hash, std::uint64_t value);

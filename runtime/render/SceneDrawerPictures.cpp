@@ -81,8 +81,10 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
     // Only whole objects are kept: within one part of another's picture, a picture of this one
     // would hold that part alone. A kept picture that cannot be kept is only a detour.
     std::uint64_t fingerprint = 0;
+    std::vector<std::uint64_t> partPrints;
     const bool keepable =
-        context_.keepPictures && part_ < 0 && drawingFingerprint(object, fingerprint, !blurred);
+        context_.keepPictures && part_ < 0 &&
+        (blurred ? drawingFingerprint(object, fingerprint) : partFingerprints(object, partPrints));
     if (!blurred && (!keepable || !drawnAtFullAlpha(object, parentColor)))
         return drawDirectly(object, toTarget, parentColor);
     // A kept picture holds what stands still; a blurred one all the object holds.
@@ -92,6 +94,8 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
 
     std::vector<const DisplayObject*> live;
     if (!blurred) collectLive(object, live);
+    if (!blurred && partPrints.size() != live.size() + 1)
+        return drawDirectly(object, toTarget, parentColor);
     // A blur spreads half its width to each side; what lies far off the target is cut.
     const Point pad =
         blurred ? Point{std::ceil(blur.x * 0.5f) + 1, std::ceil(blur.y * 0.5f) + 1} : Point{0, 0};
@@ -111,7 +115,7 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
         part.region = pixelsCovering(partBounds, pad, outer);
         if (part.region.empty() || !keepable) continue;
         // Where the part falls on the target, and for a blur how wide it is, count too.
-        part.fingerprint = fingerprint;
+        part.fingerprint = blurred ? fingerprint : partPrints[k];
         for (float v : {static_cast<float>(part.region.width),
                         static_cast<float>(part.region.height), blur.x, blur.y})
             mixInto(part.fingerprint, v);

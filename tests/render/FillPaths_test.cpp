@@ -157,7 +157,8 @@ TEST_F(FillPathTest, AKeptPictureShowsEveryChangeAtOnce) {
 }
 
 // A still group is drawn into its picture once and shown from it on later frames; around a
-// live child, the child moving redraws none of the parts under and over it.
+// live child, the child moving redraws none of the parts under and over it, nor does another
+// live object coming and going after them.
 TEST_F(FillPathTest, AKeptPictureIsDrawnOnceAndThenShown) {
     Stage stage;
     KeptGroup kept(stage);
@@ -174,6 +175,15 @@ TEST_F(FillPathTest, AKeptPictureIsDrawnOnceAndThenShown) {
         draw(stage, FillPath::Fitted);
         EXPECT_EQ(renderer.drawCalls(), 3) << "the part under, the child, the part over";
     }
+    // A live object coming and going at the end, as a finger's sparkles do.
+    auto sparkle = rectShape(100, 100, 20, 20, 0xFFDD00);
+    sparkle->changesEveryFrame = true;
+    kept.group->addChild(sparkle);
+    draw(stage, FillPath::Fitted);
+    EXPECT_EQ(renderer.drawCalls(), 4);
+    kept.group->removeChild(sparkle.get());
+    draw(stage, FillPath::Fitted);
+    EXPECT_EQ(renderer.drawCalls(), 3);
 }
 
 // A photo holds all of a kept group, drawn from the display's picture where that fits the
