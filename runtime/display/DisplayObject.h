@@ -27,6 +27,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   protected:
     bool isContainer_ = false;  // set by containers, so asContainer() needs no virtual call
+    bool isClip_ = false;       // set by clips, so the stage finds them without a cast
 
   private:
     mutable Point inverseOf_{1, 1};     // the scale the cached inverse was made for
@@ -128,6 +129,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     virtual bool isInteractive() const { return false; }
     // This object as a container, or null (cheaper than a dynamic_cast on the pointer's path).
     DisplayObjectContainer* asContainer();
+    bool isClip() const { return isClip_; }
     const DisplayObjectContainer* asContainer() const;
     // Whether a point of this object's own space lies on anything visible it draws.
     bool hitsContent(Point local) const;

@@ -35,7 +35,7 @@ int broadcastIndex(EventType type) {
 void collectClips(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
     DisplayObjectContainer* container = object.asContainer();
     if (!container) return;
-    if (dynamic_cast<MovieClip*>(container))
+    if (object.isClip())
         if (auto held = object.weak_from_this().lock()) out.push_back(std::move(held));
     for (const auto& child : container->children())
         collectClips(*child, out);
