@@ -29,6 +29,26 @@ void destroy(Framebuffer& fb) {
     glDeleteRenderbuffers(1, &fb.stencil);
 }
 
+// Gives the bound framebuffer `fb` a new stencil buffer for masks: one byte a pixel alone, or
+// packed with a depth buffer the masks never use (four bytes a pixel: a 960 x 1600 picture's
+// stencil costs 5.9 MB that way instead of 1.5 MB). Whether the framebuffer is complete.
+bool attachStencil(Framebuffer& fb, bool stencilOnly) {
+    if (fb.stencil) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glDeleteRenderbuffers(1, &fb.stencil);
+    }
+    glGenRenderbuffers(1, &fb.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, fb.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER,
+                          stencilOnly ? GL_STENCIL_INDEX8 : GL_DEPTH24_STENCIL8_OES, fb.width,
+                          fb.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, fb.stencil);
+    if (!stencilOnly)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fb.stencil);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 }  // namespace
 
 FramebufferPool::FramebufferPool() {
@@ -108,22 +128,19 @@ Framebuffer* FramebufferPool::create(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glGenRenderbuffers(1, &fb->stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, fb->stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER,
-                          packedDepthStencil_ ? GL_DEPTH24_STENCIL8_OES : GL_STENCIL_INDEX8, width,
-                          height);
     // Made between draws: whatever framebuffer was bound stays bound afterwards.
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &fb->id);
     glBindFramebuffer(GL_FRAMEBUFFER, fb->id);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fb->texture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, fb->stencil);
-    if (packedDepthStencil_)
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                  fb->stencil);
-    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool complete = attachStencil(*fb, stencilOnly_);
+    // A driver that takes no framebuffer with a stencil buffer alone gets packed depth and
+    // stencil from now on.
+    if (!complete && stencilOnly_ && packedDepthStencil_) {
+        stencilOnly_ = false;
+        complete = attachStencil(*fb, false);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (!complete) {
         destroy(*fb);

@@ -44,6 +44,8 @@ class FramebufferPool {
     std::vector<Framebuffer*> free_;
     std::vector<Framebuffer*> freeForCaptures_;
     bool packedDepthStencil_ = false;
+    // Stencil buffers alone until a driver turns one down.
+    bool stencilOnly_ = true;
     int maxSize_ = 0;
 };
 
