@@ -74,9 +74,7 @@ std::uint64_t Renderer::startCapture(const DisplayObject& subtree, const BitmapD
                                                       0, 1, 1, {}));
     }
     render::SceneDrawer drawer(c, subtree);
-    c.capturing = true;
     drawer.drawContent(subtree, view, {});
-    c.capturing = false;
     c.targets.pop();
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     // GL starts on the picture now rather than with the next frame.

@@ -10,23 +10,48 @@ KeptPictures::~KeptPictures() {
 const Framebuffer* KeptPictures::find(const DisplayObject& object, int part,
                                       std::uint64_t fingerprint) {
     auto it = entries_.find({&object, part});
-    if (it == entries_.end() || it->second.owner.expired() || it->second.fingerprint != fingerprint)
+    if (it == entries_.end() || it->second.owner.expired() || !it->second.picture ||
+        it->second.fingerprint != fingerprint)
         return nullptr;
-    it->second.shown = true;
+    it->second.lastUsed = frame_;
     return it->second.picture;
+}
+
+KeptPictures::Entry& KeptPictures::entryFor(const DisplayObject& object, int part) {
+    Entry& entry = entries_[{&object, part}];
+    // Another object at the address of one that is gone starts afresh.
+    if (entry.owner.expired()) {
+        pool_.release(entry.picture);
+        entry = {object.weak_from_this()};
+    }
+    entry.lastUsed = frame_;
+    return entry;
+}
+
+bool KeptPictures::settled(const DisplayObject& object, int part, std::uint64_t fingerprint) {
+    Entry& entry = entryFor(object, part);
+    if (entry.fingerprint != fingerprint || entry.sameDrawings == 0) {
+        // What it showed before is of no more use.
+        pool_.release(entry.picture);
+        entry.picture = nullptr;
+        entry.fingerprint = fingerprint;
+        entry.sameDrawings = 0;
+    }
+    return ++entry.sameDrawings >= kSettledDrawings;
 }
 
 void KeptPictures::keep(const DisplayObject& object, int part, std::uint64_t fingerprint,
                         Framebuffer* picture) {
-    Entry& entry = entries_[{&object, part}];
+    Entry& entry = entryFor(object, part);
     if (entry.picture != picture) pool_.release(entry.picture);
-    entry = {object.weak_from_this(), fingerprint, picture, true};
+    entry.fingerprint = fingerprint;
+    entry.picture = picture;
 }
 
 void KeptPictures::collectGarbage() {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.shown && !it->second.owner.expired()) {
-            it->second.shown = false;
+        const std::shared_ptr<const DisplayObject> owner = it->second.owner.lock();
+        if (owner && owner->stage() && frame_ - it->second.lastUsed <= kMostUnusedFrames) {
             ++it;
         } else {
             pool_.release(it->second.picture);

@@ -13,11 +13,20 @@ namespace rt::render {
 // The pictures of objects kept from one frame to the next, of blurred objects and of objects
 // drawn from a picture of themselves (cacheAsBitmap): an object whose drawing (its own and all
 // it holds, where it falls on the target, how wide the blur is) gives the same fingerprint as
-// last frame is shown from its picture instead of being drawn (and blurred) again. A picture not
-// shown in a frame goes back to the pool at the frame's end, as does the picture of an object that
-// is gone.
+// when its picture was made is shown from its picture instead of being drawn (and blurred)
+// again. A picture of an object drawn from itself is made only once its drawing has settled,
+// given the same fingerprint on a few frames of the display in a row: one made while its
+// object changes, as a level's parts fly in, would be made again on the next frame, at more
+// than the cost of drawing the object. A picture goes back to the pool when its object has
+// left the stage, or when it went unused for longer than a screen's reveal lasts, in which the
+// new screen is drawn only into the reveal's picture.
 class KeptPictures {
   public:
+    // Drawings of the display in a row that give the same fingerprint before a picture is made.
+    static constexpr int kSettledDrawings = 3;
+    // Frames of the display a picture is kept without being shown: a reveal's longest.
+    static constexpr std::uint64_t kMostUnusedFrames = 60;
+
     explicit KeptPictures(FramebufferPool& pool) : pool_(pool) {}
     ~KeptPictures();
     KeptPictures(const KeptPictures&) = delete;
@@ -27,11 +36,17 @@ class KeptPictures {
     // drawn live) under `fingerprint`, marked as shown; null when there is none or the object
     // has changed since.
     const Framebuffer* find(const DisplayObject& object, int part, std::uint64_t fingerprint);
+    // Counts a drawing of `part` of `object` on the display under `fingerprint`, for which
+    // `find` found no picture; whether it has settled, so that a picture of it is worth making.
+    bool settled(const DisplayObject& object, int part, std::uint64_t fingerprint);
     // Keeps `picture` (taken from the pool) as what `part` of `object` shows under
     // `fingerprint`; the picture kept before goes back to the pool.
     void keep(const DisplayObject& object, int part, std::uint64_t fingerprint,
               Framebuffer* picture);
-    // At the end of a frame: pictures not shown in it go back to the pool.
+    // At the end of a frame of the display.
+    void frameDrawn() { ++frame_; }
+    // Pictures of objects that left the stage, and those unused for too long, go back to the
+    // pool.
     void collectGarbage();
 
   private:
@@ -39,10 +54,15 @@ class KeptPictures {
         std::weak_ptr<const DisplayObject> owner;
         std::uint64_t fingerprint = 0;
         Framebuffer* picture = nullptr;
-        bool shown = true;
+        // Drawings of the display in a row under `fingerprint`.
+        int sameDrawings = 0;
+        std::uint64_t lastUsed = 0;
     };
+    Entry& entryFor(const DisplayObject& object, int part);
+
     std::map<std::pair<const DisplayObject*, int>, Entry> entries_;
     FramebufferPool& pool_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace rt::render

@@ -24,9 +24,6 @@ struct RenderContext {
     // Whether pictures of blurred objects and of objects drawn from a picture of themselves
     // (cacheAsBitmap) are kept while they stay the same.
     bool keepPictures = true;
-    // While a photo is drawn: a kept picture serves where it fits the photo as it is, and none
-    // is made (drawn at the photo's scale, it would only push out the display's).
-    bool capturing = false;
 
     void collectGarbage() {
         textures.collectGarbage();

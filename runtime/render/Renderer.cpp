@@ -60,6 +60,7 @@ void Renderer::render(const Stage& stage) {
         drawer.drawObject(*child, view, {});
     c.targets.pop();
     drawCalls_ = c.batcher.drawCalls();
+    c.kept.frameDrawn();
     c.collectGarbage();
 }
 

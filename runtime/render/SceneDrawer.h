@@ -45,12 +45,14 @@ class SceneDrawer {
     void drawThroughPicture(const DisplayObject& object, const Matrix& toTarget,
                             const ColorState& parentColor, Point blur);
     // A part of an object's picture: which one (-1 for the whole), where it lies on the
-    // target, what it is kept under and the picture kept of it (null when it must be drawn).
+    // target, what it is kept under, the picture kept of it (null when it must be drawn) and
+    // whether, without one, it is drawn into a picture (always for a blur) or straight.
     struct PicturePart {
         int index = -1;
         PixelRect region;
         std::uint64_t fingerprint = 0;
         const Framebuffer* kept = nullptr;
+        bool intoPicture = false;
     };
     // `bounds`: the target bounds of what the whole picture holds.
     void drawPicturePart(const DisplayObject& object, const Matrix& toTarget,

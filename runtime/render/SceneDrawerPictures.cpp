@@ -100,8 +100,12 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
     const Point pad =
         blurred ? Point{std::ceil(blur.x * 0.5f) + 1, std::ceil(blur.y * 0.5f) + 1} : Point{0, 0};
     const RenderTarget& outer = context_.targets.current();
+    // Only the display's rows run from the bottom. Drawn into another target (a reveal's
+    // picture of the new screen, a photo), an object makes no kept picture of its own: the
+    // display's would be made again when the object is next drawn there.
+    const bool onDisplay = outer.flipY;
     std::vector<PicturePart> parts(live.size() + 1);
-    bool allKept = true;
+    bool anyPicture = blurred;
     for (std::size_t k = 0; k < parts.size(); ++k) {
         PicturePart& part = parts[k];
         part.index = live.empty() ? -1 : static_cast<int>(k);
@@ -113,6 +117,7 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
             addPartBounds(object, toTarget, part.index, passed, partBounds);
         }
         part.region = pixelsCovering(partBounds, pad, outer);
+        part.intoPicture = blurred;
         if (part.region.empty() || !keepable) continue;
         // Where the part falls on the target, and for a blur how wide it is, count too.
         part.fingerprint = blurred ? fingerprint : partPrints[k];
@@ -124,12 +129,13 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
             for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
                 mixInto(part.fingerprint, v);
         part.kept = context_.kept.find(object, static_cast<int>(k), part.fingerprint);
-        allKept = allKept && part.kept;
+        if (!blurred && !part.kept)
+            part.intoPicture =
+                onDisplay && context_.kept.settled(object, static_cast<int>(k), part.fingerprint);
+        anyPicture = anyPicture || part.kept || part.intoPicture;
     }
-    // A photo makes no kept pictures of its own: drawn at its scale, they would only push out
-    // the display's.
-    if (!blurred && context_.capturing && !allKept)
-        return drawDirectly(object, toTarget, parentColor);
+    // While it changes, or off the display, an object without a picture is drawn straight.
+    if (!anyPicture) return drawDirectly(object, toTarget, parentColor);
     for (std::size_t k = 0; k < parts.size(); ++k) {
         drawPicturePart(object, toTarget, parentColor, blur, bounds, parts[k], keepable);
         if (k < live.size()) drawLive(object, *live[k], toTarget, parentColor);
@@ -140,6 +146,8 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
                                   const ColorState& parentColor, Point blur, const Rect& bounds,
                                   const PicturePart& part, bool keepable) {
     if (part.region.empty()) return;
+    if (!part.kept && !part.intoPicture)
+        return drawPartDirectly(object, toTarget, parentColor, part.index);
     const bool blurred = blur.x > kMinBlurPixels || blur.y > kMinBlurPixels;
     const bool withBackground = object.opaqueBackground && part.index <= 0;
     const RenderTarget outer = context_.targets.current();

@@ -2,9 +2,11 @@
 // them changes) draws what the general path draws.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/render/KeptPictures.h"
 #include "tests/render/RenderFixture.h"
 #include "tests/render/SceneBuilders.h"
 #include "tests/render/TestScene.h"
@@ -13,6 +15,7 @@ namespace rt::testing {
 namespace {
 
 using FillPath = Renderer::FillPath;
+constexpr int kSettled = render::KeptPictures::kSettledDrawings;
 
 // The pixels of `got` that differ from `want` by more than `tolerance` in any channel.
 int pixelsOff(const Frame& got, const Frame& want, int tolerance = 2) {
@@ -130,7 +133,8 @@ const KeptChange kKeptChanges[] = {
 };
 
 // A group kept from frame to frame (blurred, or drawn from a picture of itself) shows each
-// change on the frame it is made, exactly as a renderer that never saw it before draws it;
+// change on the frame it is made, as a renderer that never saw it before draws it (one draws
+// it straight, the other maybe from its picture);
 // and a kept picture looks as the group drawn straight does.
 TEST_F(FillPathTest, AKeptPictureShowsEveryChangeAtOnce) {
     for (const KeptWay& way : kKeptWays) {
@@ -139,14 +143,15 @@ TEST_F(FillPathTest, AKeptPictureShowsEveryChangeAtOnce) {
             Stage stage;
             KeptGroup kept(stage);
             way.apply(stage, kept);
-            draw(stage, FillPath::Fitted);
+            for (int frame = 0; frame < kSettled; ++frame)
+                draw(stage, FillPath::Fitted);
             const Frame before = draw(stage, FillPath::Fitted);
             change.apply(*kept.group, *kept.child);
             const Frame shown = draw(stage, FillPath::Fitted);
             Renderer fresh(480, 800);
             const Frame drawnAnew = draw(fresh, stage, FillPath::Fitted);
             EXPECT_GT(pixelsOff(drawnAnew, before, 0), 0) << "the change shows";
-            EXPECT_EQ(pixelsOff(shown, drawnAnew, 0), 0);
+            EXPECT_EQ(pixelsOff(shown, drawnAnew), 0);
             if (!kept.group->blurX()) {
                 Renderer straight(480, 800);
                 EXPECT_EQ(pixelsOff(shown, draw(straight, stage, FillPath::General)), 0)
@@ -163,13 +168,16 @@ TEST_F(FillPathTest, AKeptPictureIsDrawnOnceAndThenShown) {
     Stage stage;
     KeptGroup kept(stage);
     kept.group->cacheAsBitmap = true;
+    for (int frame = 1; frame < kSettled; ++frame)
+        draw(stage, FillPath::Fitted);
     draw(stage, FillPath::Fitted);
     EXPECT_EQ(renderer.drawCalls(), 2) << "the group into its picture, then the picture";
     draw(stage, FillPath::Fitted);
     EXPECT_EQ(renderer.drawCalls(), 1);
 
     kept.child->changesEveryFrame = true;
-    draw(stage, FillPath::Fitted);
+    for (int frame = 0; frame < kSettled; ++frame)
+        draw(stage, FillPath::Fitted);
     for (int frame = 0; frame < 2; ++frame) {
         kept.child->x += 5;
         draw(stage, FillPath::Fitted);
@@ -184,6 +192,29 @@ TEST_F(FillPathTest, AKeptPictureIsDrawnOnceAndThenShown) {
     kept.group->removeChild(sparkle.get());
     draw(stage, FillPath::Fitted);
     EXPECT_EQ(renderer.drawCalls(), 3);
+}
+
+// A group that changes on every frame, as a level's parts do while they fly in, is drawn
+// straight and never made into a picture; once it has stayed the same for a few frames, its
+// picture is made, and shown from then on.
+TEST_F(FillPathTest, AKeptPictureIsMadeOnlyOnceItsGroupSettles) {
+    Stage stage;
+    KeptGroup kept(stage);
+    kept.group->cacheAsBitmap = true;
+    for (int frame = 0; frame < 2 * kSettled; ++frame) {
+        kept.group->x += 3;
+        draw(stage, FillPath::Fitted);
+        EXPECT_EQ(renderer.drawCalls(), 1) << "drawn straight on frame " << frame;
+    }
+    // The last frame above drew it where it now stays.
+    std::vector<int> settling(kSettled - 2, 1);
+    settling.insert(settling.end(), {2, 1, 1});
+    std::vector<int> calls;
+    for (std::size_t frame = 0; frame < settling.size(); ++frame) {
+        draw(stage, FillPath::Fitted);
+        calls.push_back(renderer.drawCalls());
+    }
+    EXPECT_EQ(calls, settling) << "straight, into its picture and shown, then shown";
 }
 
 // A photo holds all of a kept group, drawn from the display's picture where that fits the
