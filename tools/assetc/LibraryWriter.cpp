@@ -91,8 +91,7 @@ std::vector<PageInfo> writeAtlas(const LibraryImages& library, int scale, int jo
     for (const auto& page : atlas.pages) {
         const std::string name =
             "atlas@" + std::to_string(scale) + "x-" + std::to_string(info.size());
-        info.push_back(
-            {name + ".png", page.width, page.height, name + ".dxt5"});
+        info.push_back({name + ".png", page.width, page.height, name + ".dxt5"});
     }
     auto pictureAt = [&](size_t i) {
         return scale == 1 ? images[i]->scale1 : redrawScale2(*images[i]);
