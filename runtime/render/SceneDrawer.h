@@ -66,6 +66,18 @@ class SceneDrawer {
                   const ColorState& parentColor);
     // Whether a leaf reached now is drawn: always, unless only one part of a kept picture is.
     bool inPart() const { return part_ < 0 || livePassed_ == part_; }
+    // Runs `draw` with only part `part` of a kept picture drawn (all of it for -1), then goes
+    // back to the part drawn before.
+    template <typename Draw>
+    void drawWithinPart(int part, Draw draw) {
+        if (part < 0) return draw();
+        const int outerPart = part_, outerPassed = livePassed_;
+        part_ = part;
+        livePassed_ = 0;
+        draw();
+        part_ = outerPart;
+        livePassed_ = outerPassed;
+    }
 
     void drawMaskShape(const DisplayObject& mask, const Matrix& toTarget);
     // Applies `mask`; false when it hides everything (nothing needs drawing then).

@@ -175,16 +175,11 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
         const std::uint32_t clear = filled ? 0xFF000000u | *object.opaqueBackground : 0;
         context_.targets.push(
             {made->id, made->width, made->height, false, shift * outer.rootToTarget}, clear);
-        const int outerPart = part_, outerPassed = livePassed_;
-        if (part.index >= 0) {
-            part_ = part.index;
-            livePassed_ = 0;
-        }
-        const ColorState inside = ColorState{}.within(nullptr, 1, object.filters);
-        if (withBackground && !filled) drawBackground(object, shift * toTarget, inside);
-        drawContent(object, shift * toTarget, inside);
-        part_ = outerPart;
-        if (part.index >= 0) livePassed_ = outerPassed;
+        drawWithinPart(part.index, [&] {
+            const ColorState inside = ColorState{}.within(nullptr, 1, object.filters);
+            if (withBackground && !filled) drawBackground(object, shift * toTarget, inside);
+            drawContent(object, shift * toTarget, inside);
+        });
         context_.targets.pop();
         if (blurred)
             blurFramebuffer(context_, *made, part.region.width, part.region.height, blur.x, blur.y);
@@ -218,13 +213,7 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
 
 void SceneDrawer::drawPartDirectly(const DisplayObject& object, const Matrix& toTarget,
                                    const ColorState& parentColor, int part) {
-    if (part < 0) return drawDirectly(object, toTarget, parentColor);
-    const int outerPart = part_, outerPassed = livePassed_;
-    part_ = part;
-    livePassed_ = 0;
-    drawDirectly(object, toTarget, parentColor);
-    part_ = outerPart;
-    livePassed_ = outerPassed;
+    drawWithinPart(part, [&] { drawDirectly(object, toTarget, parentColor); });
 }
 
 void SceneDrawer::drawLive(const DisplayObject& kept, const DisplayObject& live,
