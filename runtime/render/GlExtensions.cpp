@@ -17,4 +17,9 @@ bool hasGlExtension(std::string_view name) {
     return false;
 }
 
+bool glDrawsOnLlvmpipe() {
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+}
+
 }  // namespace rt::render

@@ -8,4 +8,7 @@ namespace rt::render {
 // "GL_EXT_texture_compression_s3tc" is not found in "GL_EXT_texture_compression_s3tc_srgb").
 bool hasGlExtension(std::string_view name);
 
+// Whether the current GL context is Mesa's llvmpipe, which draws on the CPU.
+bool glDrawsOnLlvmpipe();
+
 }  // namespace rt::render

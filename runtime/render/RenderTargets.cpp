@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/render/GlExtensions.h"
+
 namespace rt::render {
 
 PixelRect PixelRect::intersected(const PixelRect& o) const {
@@ -10,8 +12,12 @@ PixelRect PixelRect::intersected(const PixelRect& o) const {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+RenderTargets::RenderTargets(Batcher& batcher)
+    : batcher_(batcher), finishBeforeSwitching_(glDrawsOnLlvmpipe()) {}
+
 void RenderTargets::push(const RenderTarget& target, std::optional<std::uint32_t> clearArgb) {
     batcher_.flush();
+    if (depth_ > 0 && finishBeforeSwitching_) glFinish();
     if (depth_ == levels_.size()) levels_.emplace_back();
     Level& level = levels_[depth_++];
     level.target = target;
@@ -50,6 +56,7 @@ void RenderTargets::pop() {
         glDisable(GL_STENCIL_TEST);
         return;
     }
+    if (finishBeforeSwitching_) glFinish();
     bind(top());
     applyClipping(top());
 }

@@ -31,7 +31,7 @@ struct RenderTarget {
 // low seven bits; the top bit marks pixels already drawn by drawEachPixelOnce).
 class RenderTargets {
   public:
-    explicit RenderTargets(Batcher& batcher) : batcher_(batcher) {}
+    explicit RenderTargets(Batcher& batcher);
 
     // Binds `target` and clears it to `clearArgb` (premultiplied on the way), or keeps its
     // colour when there is none. Its stencil is cleared when a mask first needs it, so a
@@ -68,6 +68,15 @@ class RenderTargets {
     const Level& top() const { return levels_[depth_ - 1]; }
 
     Batcher& batcher_;
+    // llvmpipe draws each run of drawing into one target as a scene of its own, on its
+    // threads, while the next is being built. A texture drawn into by a scene stays marked as
+    // being drawn into for as long as that scene is not reused, and once it has made a few
+    // scenes at once it reuses only its first, after waiting for it to finish. Then every frame
+    // that shows a picture drawn in one of the others would break its scene in two there and
+    // wait for the first half to be drawn. Waiting for each target to be finished before
+    // going on to another, within a frame, keeps it to one scene besides the one of the frame
+    // before; the next target needs the pictures finished anyway.
+    bool finishBeforeSwitching_ = false;
     // The levels in use are the first `depth_`; those above stay, with their scissor lists'
     // room, for the next push.
     std::vector<Level> levels_;
