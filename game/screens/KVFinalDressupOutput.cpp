@@ -95,6 +95,9 @@ KVFinalDressupOutput::KVFinalDressupOutput(std::shared_ptr<const rt::Timeline> t
     }
     if (const auto& holder = Kivaro::signatureMC) {
         holder->scaleX = holder->scaleY = kSignatureScale;
+        // The strokes stay as they were signed: drawn once into a picture instead of being
+        // drawn again, stroke by stroke, under the confetti on every frame.
+        holder->cacheAsBitmap = true;
         addChild(holder);
         holder->x = kSignatureAt.x;
         holder->y = kSignatureAt.y;
