@@ -32,10 +32,12 @@ int broadcastIndex(EventType type) {
     }
 }
 
+// The clips under `object` whose playhead can move: one without a timeline (a confetti piece,
+// say) has no frame to go to.
 void collectClips(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
     DisplayObjectContainer* container = object.asContainer();
     if (!container) return;
-    if (object.isClip())
+    if (object.isClip() && static_cast<const MovieClip&>(object).timeline())
         if (auto held = object.weak_from_this().lock()) out.push_back(std::move(held));
     for (const auto& child : container->children())
         collectClips(*child, out);
