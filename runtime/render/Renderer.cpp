@@ -56,8 +56,7 @@ void Renderer::render(const Stage& stage) {
                       static_cast<float>(height_) / stage.stageHeight(), 0, 0};
     c.targets.push({screenFramebuffer_, width_, height_, true, view}, 0xFF000000u | background_);
     render::SceneDrawer drawer(c, stage);
-    for (const DisplayObjectPtr& child : stage.children())
-        drawer.drawObject(*child, view, {});
+    drawer.drawContent(stage, view, {});
     c.targets.pop();
     drawCalls_ = c.batcher.drawCalls();
     c.kept.frameDrawn();

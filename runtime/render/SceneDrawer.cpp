@@ -99,8 +99,9 @@ void SceneDrawer::drawContent(const DisplayObject& object, const Matrix& toTarge
                               const ColorState& color) {
     // Containers first, told by a flag: most objects of a busy screen are clips.
     if (const DisplayObjectContainer* container = object.asContainer()) {
-        for (const DisplayObjectPtr& child : container->children())
-            drawObject(*child, toTarget, color);
+        const std::vector<DisplayObjectPtr>& children = container->children();
+        for (std::size_t k = firstShown(children, toTarget, color); k < children.size(); ++k)
+            drawObject(*children[k], toTarget, color);
     } else if (!inPart()) {
         return;
     } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
@@ -110,6 +111,31 @@ void SceneDrawer::drawContent(const DisplayObject& object, const Matrix& toTarge
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
         drawBitmap(context_, *bitmap, toTarget, color, false);
     }
+}
+
+std::size_t SceneDrawer::firstShown(const std::vector<DisplayObjectPtr>& children,
+                                    const Matrix& parentToTarget, const ColorState& color) const {
+    if (part_ >= 0) return 0;
+    for (std::size_t k = children.size(); k-- > 0;)
+        if (children[k]->opaqueBackground && coversTarget(*children[k], parentToTarget, color))
+            return k;
+    return 0;
+}
+
+bool SceneDrawer::coversTarget(const DisplayObject& object, const Matrix& parentToTarget,
+                               const ColorState& parentColor) const {
+    if (!object.visible || object.isMask() || object.mask() || !object.filters.empty())
+        return false;
+    const ChannelTransform out = parentColor.vertex.after(
+        ChannelTransform::from(object.colorTransform.value_or(ColorTransform{}), object.alpha));
+    if (!staysOpaque(out, parentColor.matrix)) return false;
+    const Matrix toTarget = parentToTarget * object.localMatrix();
+    if (toTarget.b != 0 || toTarget.c != 0) return false;
+    const Rect covered = toTarget.transformRect(stillBounds(object));
+    const RenderTarget& target = context_.targets.current();
+    return covered.x <= 0 && covered.y <= 0 &&
+           covered.right() >= static_cast<float>(target.width) &&
+           covered.bottom() >= static_cast<float>(target.height);
 }
 
 Matrix SceneDrawer::maskToTarget(const DisplayObject& mask) const {

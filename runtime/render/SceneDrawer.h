@@ -64,6 +64,14 @@ class SceneDrawer {
     // `live`, inside `kept`, as it would be drawn in the walk over `kept`.
     void drawLive(const DisplayObject& kept, const DisplayObject& live, const Matrix& toTarget,
                   const ColorState& parentColor);
+    // The first of the children of a container drawn under `parentToTarget` and `color` that
+    // can show: one whose opaque background covers the whole target, as a screen's backdrop
+    // does, hides everything drawn before it. Within one part of a kept picture every child is
+    // walked, for the live objects it counts.
+    std::size_t firstShown(const std::vector<DisplayObjectPtr>& children,
+                           const Matrix& parentToTarget, const ColorState& color) const;
+    bool coversTarget(const DisplayObject& object, const Matrix& parentToTarget,
+                      const ColorState& parentColor) const;
     // Whether a leaf reached now is drawn: always, unless only one part of a kept picture is.
     bool inPart() const { return part_ < 0 || livePassed_ == part_; }
     // Runs `draw` with only part `part` of a kept picture drawn (all of it for -1), then goes

@@ -1,5 +1,6 @@
 // The fitted fill path (the least program per batch, blurred pictures kept while nothing in
 // them changes) draws what the general path draws.
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,9 +21,12 @@ constexpr int kSettled = render::KeptPictures::kSettledDrawings;
 // The pixels of `got` that differ from `want` by more than `tolerance` in any channel.
 int pixelsOff(const Frame& got, const Frame& want, int tolerance = 2) {
     int off = 0;
-    for (int y = 0; y < got.height; ++y)
-        for (int x = 0; x < got.width; ++x)
-            if (!near(got.at(x, y), want.at(x, y), tolerance)) ++off;
+    for (std::size_t p = 0; p + 3 < got.pixels.size(); p += 4)
+        for (std::size_t c = p; c < p + 4; ++c)
+            if (std::abs(int(got.pixels[c]) - int(want.pixels[c])) > tolerance) {
+                ++off;
+                break;
+            }
     return off;
 }
 
@@ -47,6 +51,60 @@ TEST_F(FillPathTest, TheTestSceneLooksTheSameOnBothPaths) {
     for (int frame = 0; frame < 2; ++frame) {
         SCOPED_TRACE(frame);
         EXPECT_EQ(pixelsOff(draw(*stage, FillPath::Fitted), general), 0);
+    }
+}
+
+// An object whose opaque background covers the whole display, as a screen's backdrop does,
+// hides everything drawn before it: that is not drawn at all. One that leaves any of the
+// display uncovered, or lets what lies under it show through, hides nothing.
+TEST_F(FillPathTest, WhatAnOpaqueBackdropCoversIsNotDrawn) {
+    struct Backdrop {
+        const char* name;
+        bool hides;
+        std::function<void(Stage&, Sprite&)> apply;
+    };
+    const Backdrop backdrops[] = {
+        {"CoveringAll", true, [](Stage&, Sprite&) {}},
+        {"HalfSeeThrough", false, [](Stage&, Sprite& b) { b.alpha = 0.5f; }},
+        {"MovedAside", false, [](Stage&, Sprite& b) { b.x = 12; }},
+        {"Turned", false, [](Stage&, Sprite& b) { b.setRotation(3); }},
+        {"Masked", false,
+         [](Stage& stage, Sprite& b) {
+             auto mask = circleShape(240, 400, 150);
+             stage.addChild(mask);
+             b.setMask(mask);
+         }},
+    };
+    for (const Backdrop& way : backdrops) {
+        SCOPED_TRACE(way.name);
+        auto drawWith = [&](bool under, int& drawCalls) {
+            Stage stage;
+            if (under) {
+                stage.addChild(rectShape(0, 0, 480, 800, 0xDD2222));
+                // Blurred, so that drawing it takes draw calls of its own.
+                auto blurred = rectShape(200, 300, 40, 40, 0x22DD22);
+                blurred->filters = {BlurFilter{8, 8}};
+                stage.addChild(blurred);
+            }
+            auto backdrop = std::make_shared<Sprite>();
+            backdrop->opaqueBackground = 0x3366CC;
+            backdrop->addChild(rectShape(0, 0, 480, 800, 0x3366CC));
+            backdrop->addChild(rectShape(100, 200, 80, 80, 0xFFFFFF));
+            stage.addChild(backdrop);
+            way.apply(stage, *backdrop);
+            const Frame frame = draw(stage, FillPath::Fitted);
+            drawCalls = renderer.drawCalls();
+            return frame;
+        };
+        int callsWith = 0, callsWithout = 0;
+        const Frame with = drawWith(true, callsWith);
+        const Frame without = drawWith(false, callsWithout);
+        if (way.hides) {
+            EXPECT_EQ(pixelsOff(with, without, 0), 0);
+            EXPECT_EQ(callsWith, callsWithout) << "what lies under is not drawn";
+        } else {
+            EXPECT_GT(pixelsOff(with, without), 0) << "what lies under shows";
+        }
     }
 }
 
