@@ -20,6 +20,7 @@ class MeshCache {
   private:
     struct Entry {
         std::weak_ptr<const DisplayObject> owner;
+        bool owned = false;  // whether a shared pointer held the shape when its mesh was made
         std::uint64_t version = 0;
         std::vector<MeshPiece> pieces;
     };
