@@ -6,9 +6,9 @@
 // run: each frame of the change is taken as its median over the iterations, so that a frame
 // another program on the machine held up in one of them does not count as the change's own;
 // "longest_ms" is the longest of those, "steady_ms" the median frame of the slower of the two
-// screens at rest, each of those frames drawn, "ratio" the one over the other. The time of an
-// iteration is its longest frame. At 1x art on a 480 x 800 display and at 2x art on a
-// 960 x 1600 one.
+// screens at rest, each of those frames drawn, "ratio" the one over the other, "longest_at"
+// which frame of the change it is (0 the event's). The time of an iteration is its longest
+// frame. At 1x art on a 480 x 800 display and at 2x art on a 960 x 1600 one.
 //
 // Every change starts from a game that has already played the whole road once, so the art of
 // its screens has been decoded and uploaded before (that first cost belongs to the asset
@@ -169,16 +169,21 @@ void ScreenChange(benchmark::State& state, Screen from, Screen to) {
     for (const auto& times : changes)
         length = std::min(length, times.size());
     double longest = 0;
+    std::size_t longestAt = 0;
     for (std::size_t i = 0; i < length; ++i) {
         std::vector<double> atFrame;
         for (const auto& times : changes)
             atFrame.push_back(times[i]);
-        longest = std::max(longest, median(atFrame));
+        if (median(atFrame) > longest) {
+            longest = median(atFrame);
+            longestAt = i;
+        }
     }
     const double steady = median(steadies);
     state.counters["longest_ms"] = longest;
     state.counters["steady_ms"] = steady;
     state.counters["ratio"] = longest / steady;
+    state.counters["longest_at"] = static_cast<double>(longestAt);
 }
 
 #define SCREEN_CHANGE(name, from, to)                               \

@@ -355,7 +355,7 @@ void Kivaro::drawNewScreen(int mode) {
     rt::Renderer* renderer = rt::env().renderer;
     if (!renderer) return;
     if (mode == TRANSITION_TO_OUTPUT && outputScreen_)
-        renderer->drawToBitmap(*outputScreen_, *bmpData1_);
+        renderer->drawScreenToShow(*outputScreen_, *bmpData1_);
     if (mode == TRANSITION_TO_LEVEL && container_) renderer->drawToBitmap(*container_, *bmpData1_);
 }
 

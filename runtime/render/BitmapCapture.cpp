@@ -145,8 +145,12 @@ bool Renderer::finishCapture(std::uint64_t ticket, BitmapData& target) {
     return true;
 }
 
+void Renderer::drawScreenToShow(const DisplayObject& screen, BitmapData& target) {
+    if (target.isOnDisplay()) drawToDisplayBitmap(screen, target, {}, true);
+}
+
 void Renderer::drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& target,
-                                   const Matrix& transform) {
+                                   const Matrix& transform, bool makePictures) {
     RenderContext& c = *context_;
     const float scaleX = static_cast<float>(width_) / stageWidth_;
     const float scaleY = static_cast<float>(height_) / stageHeight_;
@@ -160,11 +164,15 @@ void Renderer::drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& tar
         c.displayBitmaps.targetFor(target.source(), width, height, fresh);
     if (!picture) return;
     const Matrix view = Matrix{scaleX, 0, 0, scaleY, 0, 0} * transform;
-    const Framebuffer& fb = *picture->framebuffer;
-    c.targets.push({fb.id, fb.width, fb.height, false, view},
+    // Only the part the picture fills is the target, however large the framebuffer the pool
+    // handed out: what is cut at its edges, and so what kept pictures made here hold, is what
+    // the display cuts.
+    c.targets.push({picture->framebuffer->id, width, height, false, view},
                    fresh ? std::optional<std::uint32_t>{0} : std::nullopt);
     render::SceneDrawer drawer(c, subtree);
+    c.kept.makeAtOnce(makePictures);
     drawer.drawContent(subtree, view, {});
+    c.kept.makeAtOnce(false);
     c.targets.pop();
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     ++target.source()->version;

@@ -37,7 +37,7 @@ bool KeptPictures::settled(const DisplayObject& object, int part, std::uint64_t 
         entry.fingerprint = fingerprint;
         entry.sameDrawings = 0;
     }
-    return ++entry.sameDrawings >= kSettledDrawings;
+    return ++entry.sameDrawings >= kSettledDrawings || makeAtOnce_;
 }
 
 void KeptPictures::keep(const DisplayObject& object, int part, std::uint64_t fingerprint,
@@ -51,7 +51,7 @@ void KeptPictures::keep(const DisplayObject& object, int part, std::uint64_t fin
 void KeptPictures::collectGarbage() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         const std::shared_ptr<const DisplayObject> owner = it->second.owner.lock();
-        if (owner && owner->stage() && frame_ - it->second.lastUsed <= kMostUnusedFrames) {
+        if (owner && frame_ - it->second.lastUsed <= kMostUnusedFrames) {
             ++it;
         } else {
             pool_.release(it->second.picture);

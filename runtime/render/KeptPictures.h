@@ -17,9 +17,10 @@ namespace rt::render {
 // again. A picture of an object drawn from itself is made only once its drawing has settled,
 // given the same fingerprint on a few frames of the display in a row: one made while its
 // object changes, as a level's parts fly in, would be made again on the next frame, at more
-// than the cost of drawing the object. A picture goes back to the pool when its object has
-// left the stage, or when it went unused for longer than a screen's reveal lasts, in which the
-// new screen is drawn only into the reveal's picture.
+// than the cost of drawing the object; but a screen drawn into its reveal's picture gets its
+// pictures made there, as the display will show it once the reveal is over. A picture goes back
+// to the pool when its object is gone, or when it went unused for longer than a screen's reveal
+// lasts, in which the new screen waits off the stage, shown only in the reveal's picture.
 class KeptPictures {
   public:
     // Drawings of the display in a row that give the same fingerprint before a picture is made.
@@ -38,15 +39,19 @@ class KeptPictures {
     const Framebuffer* find(const DisplayObject& object, int part, std::uint64_t fingerprint);
     // Counts a drawing of `part` of `object` on the display under `fingerprint`, for which
     // `find` found no picture; whether it has settled, so that a picture of it is worth making.
+    // While making at once, every drawing counts as settled.
     bool settled(const DisplayObject& object, int part, std::uint64_t fingerprint);
+    // While on, pictures are made at the first drawing, into any target: for a screen drawn
+    // into a reveal's picture as the display will show it once the reveal is over.
+    void makeAtOnce(bool on) { makeAtOnce_ = on; }
+    bool makingAtOnce() const { return makeAtOnce_; }
     // Keeps `picture` (taken from the pool) as what `part` of `object` shows under
     // `fingerprint`; the picture kept before goes back to the pool.
     void keep(const DisplayObject& object, int part, std::uint64_t fingerprint,
               Framebuffer* picture);
     // At the end of a frame of the display.
     void frameDrawn() { ++frame_; }
-    // Pictures of objects that left the stage, and those unused for too long, go back to the
-    // pool.
+    // Pictures of objects that are gone, and those unused for too long, go back to the pool.
     void collectGarbage();
 
   private:
@@ -63,6 +68,7 @@ class KeptPictures {
     std::map<std::pair<const DisplayObject*, int>, Entry> entries_;
     FramebufferPool& pool_;
     std::uint64_t frame_ = 0;
+    bool makeAtOnce_ = false;
 };
 
 }  // namespace rt::render

@@ -54,6 +54,11 @@ class Renderer {
     // supersampling, no read-back.
     void drawToBitmap(const DisplayObject& subtree, BitmapData& target,
                       const Matrix& transform = {}, int supersample = 4);
+    // Draws `screen`, about to be shown on the display where it stands, into `target`, a bitmap
+    // on the display (a reveal's picture of it): its objects drawn from a picture of themselves
+    // get their kept pictures made now, as the display will show them, instead of after a few
+    // frames of the display drawing them straight once the screen is up.
+    void drawScreenToShow(const DisplayObject& screen, BitmapData& target);
 
     // drawToBitmap in two halves, for a picture that must show the tree as it is now without
     // waiting for GL: startCapture draws `subtree` over what `target` holds, at `supersample`
@@ -105,7 +110,7 @@ class Renderer {
     // 1, 2 or 4, and less where GL cannot make a buffer that large.
     int captureScale(int width, int height, int supersample) const;
     void drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& target,
-                             const Matrix& transform);
+                             const Matrix& transform, bool makePictures = false);
 
     std::unique_ptr<render::RenderContext> context_;
     unsigned screenFramebuffer_ = 0;

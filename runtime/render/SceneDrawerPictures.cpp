@@ -100,9 +100,10 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
     const Point pad =
         blurred ? Point{std::ceil(blur.x * 0.5f) + 1, std::ceil(blur.y * 0.5f) + 1} : Point{0, 0};
     const RenderTarget& outer = context_.targets.current();
-    // Only the display's rows run from the bottom. Drawn into another target (a reveal's
-    // picture of the new screen, a photo), an object makes no kept picture of its own: the
-    // display's would be made again when the object is next drawn there.
+    // Only the display's rows run from the bottom. Drawn into another target (a photo), an
+    // object makes no kept picture of its own: the display's would be made again when the
+    // object is next drawn there; but a screen drawn into its reveal's picture to be shown
+    // next makes them at once.
     const bool onDisplay = outer.flipY;
     std::vector<PicturePart> parts(live.size() + 1);
     bool anyPicture = blurred;
@@ -130,8 +131,8 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
                 mixInto(part.fingerprint, v);
         part.kept = context_.kept.find(object, static_cast<int>(k), part.fingerprint);
         if (!blurred && !part.kept)
-            part.intoPicture =
-                onDisplay && context_.kept.settled(object, static_cast<int>(k), part.fingerprint);
+            part.intoPicture = (onDisplay || context_.kept.makingAtOnce()) &&
+                               context_.kept.settled(object, static_cast<int>(k), part.fingerprint);
         anyPicture = anyPicture || part.kept || part.intoPicture;
     }
     // While it changes, or off the display, an object without a picture is drawn straight.

@@ -5,6 +5,7 @@
 #include "game/levels/KVContainer.h"
 #include "game/shell/KVMyTransitionManager.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/KeptPictures.h"
 #include "runtime/render/Renderer.h"
 
 using kv::Kivaro;
@@ -75,3 +76,38 @@ TEST_F(GameTest, TheRevealLooksAsItDidWithPicturesReadBack) {
 }
 
 }  // namespace
+
+// The celebration screen stands still under its confetti: the pictures it is shown from are
+// made as it is drawn into its reveal's picture, so its first frame on the display after the
+// reveal is already drawn from them, and looks as the screen drawn straight does.
+TEST_F(GameTest, TheCelebrationIsShownFromItsRevealsPicturesOnItsFirstFrame) {
+    rt::Renderer* renderer = rt::env().renderer;
+    ASSERT_NE(renderer, nullptr);
+    auto playReveal = [&] {
+        for (int guard = 0; guard < 200 && Kivaro::TRANSITION_IS_PLAYING; ++guard)
+            frames(1);
+        ASSERT_FALSE(Kivaro::TRANSITION_IS_PLAYING);
+    };
+    frames(1);
+    shell().createSelectionScreen();
+    frames(5);
+    Kivaro::CURRENT_LEVEL = 1;
+    shell().startGame();
+    playReveal();
+    frames(30);
+    host->screenPixels();
+    shell().createOutputScreen();
+    playReveal();
+
+    const std::vector<std::uint8_t> first = host->screenPixels();
+    const int firstCalls = renderer->drawCalls();
+    for (int i = 0; i < rt::render::KeptPictures::kSettledDrawings; ++i)
+        host->screenPixels();
+    EXPECT_EQ(firstCalls, renderer->drawCalls()) << "drawn as at rest";
+    renderer->setFillPath(rt::Renderer::FillPath::General);
+    const std::vector<std::uint8_t> straight = host->screenPixels();
+    renderer->setFillPath(rt::Renderer::FillPath::Fitted);
+    Difference d = compare(first, straight);
+    EXPECT_LT(d.mean, 1.5);
+    EXPECT_LT(d.farShare, 0.002);
+}
