@@ -33,6 +33,8 @@ ChannelTransform ChannelTransform::from(const ColorTransform& t, float alpha) {
 
 ColorState ColorState::within(const ColorTransform* transform, float alpha,
                               const FilterList& filters) const {
+    // Most objects, each confetti piece among them, change no colour.
+    if (!transform && alpha == 1 && filters.empty()) return *this;
     ChannelTransform own = ChannelTransform::from(transform ? *transform : ColorTransform{}, alpha);
     std::optional<ColorMatrix> ownMatrix;
     for (const Filter& filter : filters) {
