@@ -27,10 +27,18 @@ std::uint64_t nextPageVersion() {
 // screen. glibc raises its threshold for mapping big blocks each time one is freed, so without a
 // fixed threshold later pages come from the heap, which a level's worth of fragments then keeps
 // from shrinking: memory grew by tens of megabytes with every visit to a level.
+// Fixing that threshold leaves the one above which free() gives the top of the heap back to the
+// system at 128 kB, which the blocks the software GL takes for each frame's drawing and lets go
+// at its end passed on every frame: the heap shrank and grew again forty pages a frame, faulted
+// back in on the main thread while every GL thread stopped for the unmapping. The top is kept
+// up to 8 MB; what a page's decoding leaves goes back at once (giveBackDecodingScraps).
 void keepBigBlocksMapped() {
 #if defined(__GLIBC__)
     static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 1 << 20); });
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    });
 #endif
 }
 
