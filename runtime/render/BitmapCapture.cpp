@@ -164,11 +164,13 @@ void Renderer::drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& tar
         c.displayBitmaps.targetFor(target.source(), width, height, fresh);
     if (!picture) return;
     const Matrix view = Matrix{scaleX, 0, 0, scaleY, 0, 0} * transform;
-    // Only the part the picture fills is the target, however large the framebuffer the pool
-    // handed out: what is cut at its edges, and so what kept pictures made here hold, is what
-    // the display cuts.
-    c.targets.push({picture->framebuffer->id, width, height, false, view},
-                   fresh ? std::optional<std::uint32_t>{0} : std::nullopt);
+    // A screen drawn to be shown next has only the part the picture fills as its target, however
+    // large the framebuffer the pool handed out: what is cut at its edges, and so what the kept
+    // pictures made here hold, is what the display cuts.
+    const Framebuffer& fb = *picture->framebuffer;
+    c.targets.push(
+        {fb.id, makePictures ? width : fb.width, makePictures ? height : fb.height, false, view},
+        fresh ? std::optional<std::uint32_t>{0} : std::nullopt);
     render::SceneDrawer drawer(c, subtree);
     c.kept.makeAtOnce(makePictures);
     drawer.drawContent(subtree, view, {});
