@@ -1,9 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Graphics.h"
 
 namespace rt {
+
+namespace render {
+struct MeshPiece;
+}
 
 // A vector drawing. It is hit by its geometry, and it is not a pointer target itself.
 class Shape : public DisplayObject {
@@ -14,6 +22,11 @@ class Shape : public DisplayObject {
     bool hitTestOwn(Point local) const override {
         return graphics.mayHit(local) && graphics.hitTest(local);
     }
+
+    // The triangles the renderer made of `graphics` as it was at `meshVersion`, kept with the
+    // shape; the renderer alone fills them.
+    mutable std::shared_ptr<const std::vector<render::MeshPiece>> mesh;
+    mutable std::uint64_t meshVersion = 0;
 };
 
 }  // namespace rt

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/render/MeshCache.h"
+
 namespace rt::render {
 namespace {
 
@@ -51,7 +53,7 @@ void drawBitmap(RenderContext& context, const Bitmap& bitmap, const Matrix& toTa
 
 void drawShape(RenderContext& context, const Shape& shape, const Matrix& toTarget,
                const ColorState& color, bool asMask) {
-    for (const MeshPiece& piece : context.meshes.meshFor(shape)) {
+    for (const MeshPiece& piece : meshFor(shape)) {
         ChannelTransform paint{{static_cast<float>((piece.color >> 16) & 0xFF) / 255.0f,
                                 static_cast<float>((piece.color >> 8) & 0xFF) / 255.0f,
                                 static_cast<float>(piece.color & 0xFF) / 255.0f, piece.alpha},

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/display/Shape.h"
@@ -10,21 +7,9 @@
 
 namespace rt::render {
 
-// The triangles of every shape on show, made again only when its drawing changes. Shapes are
-// held weakly; the triangles of a shape that is gone are dropped.
-class MeshCache {
-  public:
-    const std::vector<MeshPiece>& meshFor(const Shape& shape);
-    void collectGarbage();
-
-  private:
-    struct Entry {
-        std::weak_ptr<const DisplayObject> owner;
-        bool owned = false;  // whether a shared pointer held the shape when its mesh was made
-        std::uint64_t version = 0;
-        std::vector<MeshPiece> pieces;
-    };
-    std::unordered_map<const Shape*, Entry> entries_;
-};
+// The triangles of `shape`'s drawing, made again only when its drawing changes. They are kept
+// with the shape, so that finding them again on the next frame is no search, and they go with
+// it.
+const std::vector<MeshPiece>& meshFor(const Shape& shape);
 
 }  // namespace rt::render

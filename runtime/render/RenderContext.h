@@ -4,7 +4,6 @@
 #include "runtime/render/DisplayBitmaps.h"
 #include "runtime/render/FramebufferPool.h"
 #include "runtime/render/KeptPictures.h"
-#include "runtime/render/MeshCache.h"
 #include "runtime/render/RenderTargets.h"
 #include "runtime/render/Shaders.h"
 #include "runtime/render/TextureCache.h"
@@ -16,7 +15,6 @@ struct RenderContext {
     Shaders shaders;
     Batcher batcher{shaders};
     TextureCache textures;
-    MeshCache meshes;
     FramebufferPool framebuffers;
     DisplayBitmaps displayBitmaps{framebuffers};
     KeptPictures kept{framebuffers};
@@ -27,7 +25,6 @@ struct RenderContext {
 
     void collectGarbage() {
         textures.collectGarbage();
-        meshes.collectGarbage();
         displayBitmaps.collectGarbage();
         kept.collectGarbage();
     }
