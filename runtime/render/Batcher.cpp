@@ -22,24 +22,23 @@ void uploadColorMatrix(const ShaderProgram& program, const ColorMatrix& m) {
 
 }  // namespace
 
-Batcher::Batcher(const Shaders& shaders) : shaders_(shaders) {
+Batcher::Batcher(const Shaders& shaders, TextureBinding& textures)
+    : shaders_(shaders), textures_(textures) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &whiteTexture_);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    whiteTexture_ = textures_.create();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    textures_.bindFiltered(whiteTexture_, false);
     vertices_.reserve(4096);
     indices_.reserve(6144);
     restoreState();
 }
 
 Batcher::~Batcher() {
-    glDeleteTextures(1, &whiteTexture_);
+    textures_.destroy(whiteTexture_);
 }
 
 void Batcher::restoreState() {
-    for (GLuint attribute : {kAttribPosition, kAttribUV, kAttribMultiplier, kAttribOffset})
+    for (GLuint attribute : {kAttribCorner, kAttribMultiplier, kAttribOffset})
         glEnableVertexAttribArray(attribute);
     // Every picture is premultiplied.
     glEnable(GL_BLEND);
@@ -50,6 +49,7 @@ void Batcher::restoreState() {
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glActiveTexture(GL_TEXTURE0);
+    textures_.forgetBinding();
     boundProgram_ = 0;
     glUseProgram(0);
     matrixUploaded_ = false;
@@ -136,11 +136,17 @@ void Batcher::addMesh(const BatchState& state, std::span<const Point> positions,
         return;
     }
     prepare(state, positions.size(), paintFor(state, {}));
-    auto first = static_cast<std::uint32_t>(vertices_.size());
+    // Written in place: a shower adds a few corners at a time, hundreds of times a frame.
+    const std::size_t firstVertex = vertices_.size();
+    vertices_.resize(firstVertex + positions.size());
+    Vertex* out = vertices_.data() + firstVertex;
     for (Point p : positions)
-        vertices_.push_back(vertex(p));
-    for (std::uint32_t index : indices)
-        indices_.push_back(static_cast<std::uint16_t>(first + index));
+        *out++ = vertex(p);
+    const std::size_t firstIndex = indices_.size();
+    indices_.resize(firstIndex + indices.size());
+    std::uint16_t* index = indices_.data() + firstIndex;
+    for (std::uint32_t i : indices)
+        *index++ = static_cast<std::uint16_t>(firstVertex + i);
 }
 
 void Batcher::addQuad(const BatchState& state, const std::array<Vertex, 4>& corners) {
@@ -160,24 +166,13 @@ void Batcher::useProgram(const ShaderProgram& program) {
     }
 }
 
-void Batcher::bindTexture(GLuint texture, bool smooth) {
-    // Always bound: uploads in the texture cache bind textures of their own.
-    glBindTexture(GL_TEXTURE_2D, texture ? texture : whiteTexture_);
-    if (texture) {
-        GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    }
-}
-
 void Batcher::pointAttributes() {
     struct Layout {
         GLuint attribute;
         GLint size;
         std::size_t offset;
     };
-    static constexpr Layout kLayout[] = {{kAttribPosition, 2, offsetof(Vertex, x)},
-                                         {kAttribUV, 2, offsetof(Vertex, u)},
+    static constexpr Layout kLayout[] = {{kAttribCorner, 4, offsetof(Vertex, x)},
                                          {kAttribMultiplier, 4, offsetof(Vertex, multiplier)},
                                          {kAttribOffset, 4, offsetof(Vertex, offset)}};
     for (const Layout& l : kLayout)
@@ -196,7 +191,10 @@ void Batcher::flush() {
             matrixUploaded_ = true;
         }
     }
-    bindTexture(state_.texture, state_.smooth);
+    if (state_.texture)
+        textures_.bindFiltered(state_.texture, state_.smooth);
+    else
+        textures_.bind(whiteTexture_);
     if (state_.blend != blending_) {
         blending_ = state_.blend;
         if (blending_)

@@ -12,6 +12,7 @@
 #include "runtime/render/ShaderProgram.h"
 #include "runtime/render/Shaders.h"
 #include "runtime/render/StreamBuffer.h"
+#include "runtime/render/TextureBinding.h"
 
 namespace rt::render {
 
@@ -41,7 +42,7 @@ struct BatchState {
 // runtime changes, so it can skip the calls that would change nothing.
 class Batcher {
   public:
-    explicit Batcher(const Shaders& shaders);
+    Batcher(const Shaders& shaders, TextureBinding& textures);
     ~Batcher();
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
@@ -84,11 +85,11 @@ class Batcher {
     bool compatible(const BatchState& state) const;
     // Flushes when needed so that `vertexCount` more vertices in `state` fit the batch.
     void prepare(const BatchState& state, std::size_t vertexCount, Paint paint);
-    void bindTexture(GLuint texture, bool smooth);
     // Points the vertex attributes at the vertex buffer bound now.
     void pointAttributes();
 
     const Shaders& shaders_;
+    TextureBinding& textures_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
     BatchState state_;

@@ -23,9 +23,9 @@ bool suits(const Framebuffer& fb, int width, int height) {
            static_cast<long>(fb.width) * fb.height <= 4 * wanted;
 }
 
-void destroy(Framebuffer& fb) {
+void destroy(Framebuffer& fb, TextureBinding& textures) {
     glDeleteFramebuffers(1, &fb.id);
-    glDeleteTextures(1, &fb.texture);
+    textures.destroy(fb.texture);
     glDeleteRenderbuffers(1, &fb.stencil);
 }
 
@@ -51,7 +51,7 @@ bool attachStencil(Framebuffer& fb, bool stencilOnly) {
 
 }  // namespace
 
-FramebufferPool::FramebufferPool() {
+FramebufferPool::FramebufferPool(TextureBinding& textures) : textures_(textures) {
     packedDepthStencil_ = hasGlExtension("GL_OES_packed_depth_stencil");
     GLint textureMax = 0, renderbufferMax = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureMax);
@@ -61,7 +61,7 @@ FramebufferPool::FramebufferPool() {
 
 FramebufferPool::~FramebufferPool() {
     for (auto& fb : all_)
-        destroy(*fb);
+        destroy(*fb, textures_);
 }
 
 Framebuffer* FramebufferPool::acquire(int width, int height) {
@@ -95,7 +95,7 @@ void FramebufferPool::release(Framebuffer* framebuffer) {
         gone = *largest;
         free_.erase(largest);
     }
-    destroy(*gone);
+    destroy(*gone, textures_);
     all_.erase(std::find_if(all_.begin(), all_.end(), [&](auto& fb) { return fb.get() == gone; }));
 }
 
@@ -120,14 +120,11 @@ Framebuffer* FramebufferPool::create(int width, int height) {
     auto fb = std::make_unique<Framebuffer>();
     fb->width = width;
     fb->height = height;
-    glGenTextures(1, &fb->texture);
-    glBindTexture(GL_TEXTURE_2D, fb->texture);
+    fb->texture = textures_.create();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    textures_.bindFiltered(fb->texture, true);
     // Made between draws: whatever framebuffer was bound stays bound afterwards.
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -143,7 +140,7 @@ Framebuffer* FramebufferPool::create(int width, int height) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (!complete) {
-        destroy(*fb);
+        destroy(*fb, textures_);
         return nullptr;
     }
     all_.push_back(std::move(fb));

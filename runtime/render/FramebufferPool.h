@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/render/GL.h"
+#include "runtime/render/TextureBinding.h"
 
 namespace rt::render {
 
@@ -22,7 +23,7 @@ struct Framebuffer {
 // reuse. A framebuffer handed out may be larger than asked for.
 class FramebufferPool {
   public:
-    FramebufferPool();
+    explicit FramebufferPool(TextureBinding& textures);
     ~FramebufferPool();
     FramebufferPool(const FramebufferPool&) = delete;
     FramebufferPool& operator=(const FramebufferPool&) = delete;
@@ -40,6 +41,7 @@ class FramebufferPool {
   private:
     Framebuffer* create(int width, int height);
 
+    TextureBinding& textures_;
     std::vector<std::unique_ptr<Framebuffer>> all_;
     std::vector<Framebuffer*> free_;
     std::vector<Framebuffer*> freeForCaptures_;

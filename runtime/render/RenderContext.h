@@ -6,6 +6,7 @@
 #include "runtime/render/KeptPictures.h"
 #include "runtime/render/RenderTargets.h"
 #include "runtime/render/Shaders.h"
+#include "runtime/render/TextureBinding.h"
 #include "runtime/render/TextureCache.h"
 
 namespace rt::render {
@@ -13,9 +14,11 @@ namespace rt::render {
 // Everything the renderer keeps between frames.
 struct RenderContext {
     Shaders shaders;
-    Batcher batcher{shaders};
-    TextureCache textures;
-    FramebufferPool framebuffers;
+    // Before everything that makes or draws textures, and so gone after them.
+    TextureBinding textureBinding;
+    Batcher batcher{shaders, textureBinding};
+    TextureCache textures{textureBinding};
+    FramebufferPool framebuffers{textureBinding};
     DisplayBitmaps displayBitmaps{framebuffers};
     KeptPictures kept{framebuffers};
     RenderTargets targets{batcher};

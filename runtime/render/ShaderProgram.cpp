@@ -39,8 +39,7 @@ ShaderProgram::ShaderProgram(const char* vertexSource, const char* fragmentSourc
     id_ = glCreateProgram();
     glAttachShader(id_, vertex);
     glAttachShader(id_, fragment);
-    glBindAttribLocation(id_, kAttribPosition, "aPosition");
-    glBindAttribLocation(id_, kAttribUV, "aUV");
+    glBindAttribLocation(id_, kAttribCorner, "aCorner");
     glBindAttribLocation(id_, kAttribMultiplier, "aMultiplier");
     glBindAttribLocation(id_, kAttribOffset, "aOffset");
     glLinkProgram(id_);

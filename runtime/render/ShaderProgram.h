@@ -5,11 +5,12 @@
 namespace rt::render {
 
 // Where every program takes its vertex attributes, so one vertex layout serves them all.
+// The position and texture coordinates travel as one attribute: each attribute is one more
+// call per batch to point it at the batch's buffer.
 enum VertexAttribute : GLuint {
-    kAttribPosition = 0,
-    kAttribUV = 1,
-    kAttribMultiplier = 2,
-    kAttribOffset = 3,
+    kAttribCorner = 0,  // x, y in target pixels, then u, v
+    kAttribMultiplier = 1,
+    kAttribOffset = 2,
 };
 
 // A linked GLSL ES 1.00 program with the uniform locations the renderer sets. Locations

@@ -5,16 +5,16 @@
 namespace rt::render {
 namespace {
 
-// The vertex layout all programs share. uProjection maps target pixels to clip space: scale in
-// xy, offset in zw.
+// The vertex layout all programs share: aCorner holds the position in target pixels (xy) and
+// the texture coordinates (zw). uProjection maps target pixels to clip space: scale in xy,
+// offset in zw.
 constexpr const char* kVertexInputs = R"(
-attribute vec2 aPosition;
-attribute vec2 aUV;
+attribute vec4 aCorner;
 attribute vec4 aMultiplier;
 attribute vec4 aOffset;
 uniform vec4 uProjection;
 vec4 clipPosition() {
-    return vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+    return vec4(aCorner.xy * uProjection.xy + uProjection.zw, 0.0, 1.0);
 }
 )";
 
@@ -23,7 +23,7 @@ varying vec2 vUV;
 varying vec4 vMultiplier;
 varying vec4 vOffset;
 void main() {
-    vUV = aUV;
+    vUV = aCorner.zw;
     vMultiplier = aMultiplier;
     vOffset = aOffset;
     gl_Position = clipPosition();
@@ -37,9 +37,9 @@ constexpr const char* kPaintVertexMain = R"(
 varying vec2 vUV;
 varying vec4 vColor;
 void main() {
-    vUV = aUV;
+    vUV = aCorner.zw;
     vec4 solid = clamp(aMultiplier + aOffset, 0.0, 1.0);
-    vec4 color = aUV.x < -0.5 ? solid : aMultiplier;
+    vec4 color = aCorner.z < -0.5 ? solid : aMultiplier;
     vColor = vec4(color.rgb * color.a, color.a);
     gl_Position = clipPosition();
 }

@@ -32,13 +32,14 @@ void upload(const TextureSource& source, bool sameSize) {
 
 }  // namespace
 
-TextureCache::TextureCache()
-    : takesDxt5_(hasGlExtension("GL_EXT_texture_compression_s3tc") ||
+TextureCache::TextureCache(TextureBinding& binding)
+    : binding_(binding),
+      takesDxt5_(hasGlExtension("GL_EXT_texture_compression_s3tc") ||
                  hasGlExtension("GL_ANGLE_texture_compression_dxt5")) {}
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries_)
-        glDeleteTextures(1, &entry.texture);
+        binding_.destroy(entry.texture);
 }
 
 GLuint TextureCache::textureFor(const std::shared_ptr<TextureSource>& source) {
@@ -51,7 +52,7 @@ GLuint TextureCache::textureFor(const std::shared_ptr<TextureSource>& source) {
     Entry& entry = entries_[source.get()];
     // The address may belong to a new picture once the old one is gone.
     if (entry.texture && !sameOwner(entry.source, source)) {
-        glDeleteTextures(1, &entry.texture);
+        binding_.destroy(entry.texture);
         entry = Entry{};
     }
     if (entry.texture && entry.version == source->version) return entry.texture;
@@ -59,17 +60,16 @@ GLuint TextureCache::textureFor(const std::shared_ptr<TextureSource>& source) {
     // Blocks this GPU cannot read would show as noise: better nothing.
     if (source->format == PixelFormat::Dxt5 && !takesDxt5_) return entry.texture;
     if (!entry.texture) {
-        glGenTextures(1, &entry.texture);
-        glBindTexture(GL_TEXTURE_2D, entry.texture);
+        entry.texture = binding_.create();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // Pictures are nearly all drawn smooth: they start that way.
+        binding_.bindFiltered(entry.texture, source->smoothing);
         upload(*source, false);
     } else {
-        glBindTexture(GL_TEXTURE_2D, entry.texture);
+        binding_.bind(entry.texture);
         upload(*source, entry.width == source->width && entry.height == source->height);
     }
-    // The batcher binds textures itself; leave none bound behind its back.
-    glBindTexture(GL_TEXTURE_2D, 0);
     entry.source = source;
     entry.version = source->version;
     entry.width = source->width;
@@ -82,7 +82,7 @@ GLuint TextureCache::textureFor(const std::shared_ptr<TextureSource>& source) {
 void TextureCache::collectGarbage() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.source.expired()) {
-            glDeleteTextures(1, &it->second.texture);
+            binding_.destroy(it->second.texture);
             it = entries_.erase(it);
         } else {
             ++it;

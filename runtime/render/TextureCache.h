@@ -6,6 +6,7 @@
 
 #include "runtime/display/Texture.h"
 #include "runtime/render/GL.h"
+#include "runtime/render/TextureBinding.h"
 
 namespace rt::render {
 
@@ -17,8 +18,8 @@ namespace rt::render {
 // they get no texture (the asset library decodes them to RGBA for such a GPU: see takesDxt5).
 class TextureCache {
   public:
-    // With the GL context current.
-    TextureCache();
+    // With the GL context current; textures are made, bound and deleted through `binding`.
+    explicit TextureCache(TextureBinding& binding);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -40,6 +41,7 @@ class TextureCache {
         int width = 0;
         int height = 0;
     };
+    TextureBinding& binding_;
     std::unordered_map<const TextureSource*, Entry> entries_;
     bool takesDxt5_ = false;
 };

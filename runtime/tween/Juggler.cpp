@@ -185,13 +185,15 @@ void Juggler::overwriteOthers(const Tween& tween) {
 void Juggler::retire(Tween& tween) {
     if (tween.dead) return;
     // The completion step stays until compaction: letting it go here could run destructors
-    // in the middle of a walk.
+    // in the middle of a walk. The hold on the target can go now: it runs none.
     tween.dead = true;
+    tween.life.reset();
     if (tween.target) {
         auto count = tweensPerTarget_.find(tween.target);
         if (count != tweensPerTarget_.end() && --count->second == 0) tweensPerTarget_.erase(count);
     }
-    needsCompact_ = true;
+    ++deadCount_;
+    if (tween.onComplete) stepsToRelease_ = true;
 }
 
 void Juggler::finish(std::size_t index) {
@@ -281,17 +283,25 @@ bool Juggler::moving() const {
 }
 
 void Juggler::compactIfIdle() {
-    while (iterating_ == 0 && needsCompact_) {
-        needsCompact_ = false;
+    while (iterating_ == 0 && (stepsToRelease_ || deadCount_ * 4 > tweens_.size())) {
         // A completion step may own objects whose destructors kill or add tweens: the steps of
         // ended tweens are let go only after the vector is settled, with walks held off.
         ++iterating_;
-        for (Tween& tween : tweens_) {
-            if (tween.dead && tween.onComplete) {
-                released_.push_back(std::exchange(tween.onComplete, nullptr));
+        if (stepsToRelease_) {
+            stepsToRelease_ = false;
+            for (Tween& tween : tweens_) {
+                if (tween.dead && tween.onComplete) {
+                    released_.push_back(std::exchange(tween.onComplete, nullptr));
+                }
             }
         }
-        std::erase_if(tweens_, [](const Tween& tween) { return tween.dead; });
+        // Ended tweens are skipped by every walk, so they are cleared out only once they are
+        // a quarter of the list: a shower that lands a piece or two a frame would otherwise
+        // move every tween after the first to land, every frame.
+        if (deadCount_ * 4 > tweens_.size()) {
+            std::erase_if(tweens_, [](const Tween& tween) { return tween.dead; });
+            deadCount_ = 0;
+        }
         released_.clear();
         --iterating_;
     }

@@ -105,7 +105,8 @@ class Juggler {
     std::vector<std::function<void()>> released_;  // completion steps being let go
     bool paused_ = false;
     int iterating_ = 0;  // advance() and completeAll() loops running now: no compaction then
-    bool needsCompact_ = false;
+    std::size_t deadCount_ = 0;    // ended or killed tweens still in the list
+    bool stepsToRelease_ = false;  // some of them still hold their completion step
 };
 
 }  // namespace rt

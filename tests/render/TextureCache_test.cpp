@@ -30,7 +30,8 @@ TEST_F(RenderTest, ChangedPixelsAreUploadedAgain) {
 // The cache holds pictures weakly and lets the texture go with the picture.
 TEST_F(RenderTest, TexturesGoWithTheirPictures) {
     gl();
-    render::TextureCache cache;
+    render::TextureBinding binding;
+    render::TextureCache cache{binding};
     auto picture =
         std::make_shared<TextureSource>(TextureSource{2, 2, std::vector<std::uint8_t>(16, 255)});
     EXPECT_NE(cache.textureFor(picture), 0u);
@@ -43,6 +44,32 @@ TEST_F(RenderTest, TexturesGoWithTheirPictures) {
     EXPECT_EQ(cache.size(), 0u);
     // A picture without pixels gets no texture.
     EXPECT_EQ(cache.textureFor(std::make_shared<TextureSource>()), 0u);
+}
+
+// GL hands a deleted texture's id to the next one it makes, which starts with GL's own
+// filters: what was known of the id must not keep the new texture from being given its own.
+TEST_F(RenderTest, ATextureMadeOnAReusedIdGetsItsFilter) {
+    gl();
+    render::TextureBinding binding;
+    auto filters = [] {
+        GLint min = 0, mag = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mag);
+        return std::pair{min, mag};
+    };
+    for (bool smooth : {false, true}) {
+        GLuint first = binding.create();
+        binding.bindFiltered(first, smooth);
+        binding.bindFiltered(first, smooth);
+        const GLint want = smooth ? GL_LINEAR : GL_NEAREST;
+        EXPECT_EQ(filters(), std::pair(want, want));
+        binding.destroy(first);
+        GLuint second = binding.create();
+        binding.bind(0);
+        binding.bindFiltered(second, smooth);
+        EXPECT_EQ(filters(), std::pair(want, want));
+        binding.destroy(second);
+    }
 }
 
 // Pictures in DXT5 blocks go up as blocks and show as the game's own decoder decodes them (the

@@ -377,6 +377,34 @@ TEST(Juggler, ACompletionStepMayCompleteEverythingElse) {
 
 namespace {
 
+// Among many running tweens (a shower in the air), ended and killed tweens are left in the
+// list for a while, but a killed tween's completion step and whatever it holds go at once,
+// and the tweens still running, made before and after, are unharmed.
+TEST(Juggler, AKilledStepIsLetGoAtOnceAmongManyRunningTweens) {
+    rt::Juggler juggler;
+    std::vector<std::shared_ptr<rt::Sprite>> pieces;
+    for (int i = 0; i < 100; ++i) {
+        pieces.push_back(sprite());
+        juggler.to(pieces.back(), 1 + i * 0.01, {{TweenProp::Y, 100}}, {.ease = Ease::Linear});
+    }
+    auto killed = sprite();
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    juggler.to(killed, 5, {{TweenProp::X, 100}}, {.ease = Ease::Linear, .onComplete = [held] {}});
+    held.reset();
+    juggler.advance(0.5);
+    juggler.killTweensOf(*killed);
+    EXPECT_TRUE(watch.expired());
+    juggler.advance(0.52);  // the first few land
+    auto late = sprite();
+    juggler.to(late, 1, {{TweenProp::X, 10}}, {.ease = Ease::Linear});
+    EXPECT_EQ(juggler.size(), 100u - 3u + 1u);
+    juggler.advance(0.5);
+    EXPECT_FLOAT_EQ(late->x, 5);
+    EXPECT_FLOAT_EQ(pieces[99]->y, 1.52f / 1.99f * 100);
+    EXPECT_FLOAT_EQ(killed->x, 10);
+}
+
 // Owned by a completion step; when it goes it kills and adds tweens, as a screen clearing its
 // pieces would.
 struct CallsBackWhenGone {
