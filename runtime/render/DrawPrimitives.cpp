@@ -77,13 +77,13 @@ std::optional<PixelRect> axisAlignedRect(const DisplayObject& mask, const Matrix
     const auto& items = shape->graphics.items();
     if (items.size() != 1 || !items[0].isFill || items[0].fill.contours.size() != 1)
         return std::nullopt;
-    std::vector<Point> corners = items[0].fill.contours[0];
-    if (corners.size() == 5 && corners[4].x == corners[0].x && corners[4].y == corners[0].y)
-        corners.pop_back();
-    if (corners.size() != 4) return std::nullopt;
+    const std::vector<Point>& outline = items[0].fill.contours[0];
+    std::size_t corners = outline.size();
+    if (corners == 5 && outline[4].x == outline[0].x && outline[4].y == outline[0].y) corners = 4;
+    if (corners != 4) return std::nullopt;
     // Each side runs straight across or straight down.
     for (std::size_t k = 0; k < 4; ++k) {
-        Point a = corners[k], b = corners[(k + 1) % 4];
+        Point a = outline[k], b = outline[(k + 1) % 4];
         if (a.x != b.x && a.y != b.y) return std::nullopt;
     }
     Rect local = shape->graphics.bounds();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <deque>
+
 #include "runtime/render/Batcher.h"
 #include "runtime/render/DisplayBitmaps.h"
 #include "runtime/render/FramebufferPool.h"
 #include "runtime/render/KeptPictures.h"
+#include "runtime/render/PictureScratch.h"
 #include "runtime/render/RenderTargets.h"
 #include "runtime/render/Shaders.h"
 #include "runtime/render/TextureBinding.h"
@@ -22,6 +25,9 @@ struct RenderContext {
     DisplayBitmaps displayBitmaps{framebuffers};
     KeptPictures kept{framebuffers};
     RenderTargets targets{batcher};
+    // One set of lists for each picture drawn within another; a deque, so that a deeper one
+    // added never moves those in use.
+    std::deque<PictureScratch> pictureScratch;
     // Whether pictures of blurred objects and of objects drawn from a picture of themselves
     // (cacheAsBitmap) are kept while they stay the same.
     bool keepPictures = true;

@@ -44,16 +44,6 @@ class SceneDrawer {
     // on, and each live object is drawn between them.
     void drawThroughPicture(const DisplayObject& object, const Matrix& toTarget,
                             const ColorState& parentColor, Point blur);
-    // A part of an object's picture: which one (-1 for the whole), where it lies on the
-    // target, what it is kept under, the picture kept of it (null when it must be drawn) and
-    // whether, without one, it is drawn into a picture (always for a blur) or straight.
-    struct PicturePart {
-        int index = -1;
-        PixelRect region;
-        std::uint64_t fingerprint = 0;
-        const Framebuffer* kept = nullptr;
-        bool intoPicture = false;
-    };
     // `bounds`: the target bounds of what the whole picture holds.
     void drawPicturePart(const DisplayObject& object, const Matrix& toTarget,
                          const ColorState& parentColor, Point blur, const Rect& bounds,
@@ -61,9 +51,12 @@ class SceneDrawer {
     // Part `part` of the object (the whole for -1) drawn straight into the target.
     void drawPartDirectly(const DisplayObject& object, const Matrix& toTarget,
                           const ColorState& parentColor, int part);
-    // `live`, inside `kept`, as it would be drawn in the walk over `kept`.
+    // `live`, inside `kept`, as it would be drawn in the walk over `kept`, with the lists of
+    // `scratch`.
     void drawLive(const DisplayObject& kept, const DisplayObject& live, const Matrix& toTarget,
-                  const ColorState& parentColor);
+                  const ColorState& parentColor, PictureScratch& scratch);
+    // The lists of the picture drawn `depth` pictures deep.
+    PictureScratch& scratchAt(std::size_t depth);
     // The first of the children of a container drawn under `parentToTarget` and `color` that
     // can show: one whose opaque background covers the whole target, as a screen's backdrop
     // does, hides everything drawn before it. Within one part of a kept picture every child is
@@ -99,6 +92,8 @@ class SceneDrawer {
     // how many live objects the walk has gone by.
     int part_ = -1;
     int livePassed_ = 0;
+    // How many pictures are being drawn, one within another.
+    std::size_t pictureDepth_ = 0;
 };
 
 }  // namespace rt::render

@@ -78,10 +78,17 @@ Matrix shiftedBy(const PixelRect& region) {
 void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& toTarget,
                                      const ColorState& parentColor, Point blur) {
     const bool blurred = blur.x > kMinBlurPixels || blur.y > kMinBlurPixels;
+    PictureScratch& scratch = scratchAt(pictureDepth_);
+    // What this picture draws of its own (a part straight, a live object) is a level deeper.
+    ++pictureDepth_;
+    struct Leaving {
+        std::size_t& depth;
+        ~Leaving() { --depth; }
+    } leaving{pictureDepth_};
     // Only whole objects are kept: within one part of another's picture, a picture of this one
     // would hold that part alone. A kept picture that cannot be kept is only a detour.
     std::uint64_t fingerprint = 0;
-    std::vector<std::uint64_t> partPrints;
+    std::vector<std::uint64_t>& partPrints = scratch.partPrints;
     const bool keepable =
         context_.keepPictures && part_ < 0 &&
         (blurred ? drawingFingerprint(object, fingerprint) : partFingerprints(object, partPrints));
@@ -92,7 +99,8 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
         toTarget.transformRect(blurred ? object.localBounds() : stillBounds(object));
     if (bounds.empty()) return;
 
-    std::vector<const DisplayObject*> live;
+    std::vector<const DisplayObject*>& live = scratch.live;
+    live.clear();
     if (!blurred) collectLive(object, live);
     if (!blurred && partPrints.size() != live.size() + 1)
         return drawDirectly(object, toTarget, parentColor);
@@ -105,7 +113,8 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
     // object is next drawn there; but a screen drawn into its reveal's picture to be shown
     // next makes them at once.
     const bool onDisplay = outer.flipY;
-    std::vector<PicturePart> parts(live.size() + 1);
+    std::vector<PicturePart>& parts = scratch.parts;
+    parts.assign(live.size() + 1, PicturePart{});
     bool anyPicture = blurred;
     for (std::size_t k = 0; k < parts.size(); ++k) {
         PicturePart& part = parts[k];
@@ -139,7 +148,7 @@ void SceneDrawer::drawThroughPicture(const DisplayObject& object, const Matrix& 
     if (!anyPicture) return drawDirectly(object, toTarget, parentColor);
     for (std::size_t k = 0; k < parts.size(); ++k) {
         drawPicturePart(object, toTarget, parentColor, blur, bounds, parts[k], keepable);
-        if (k < live.size()) drawLive(object, *live[k], toTarget, parentColor);
+        if (k < live.size()) drawLive(object, *live[k], toTarget, parentColor, scratch);
     }
 }
 
@@ -218,14 +227,17 @@ void SceneDrawer::drawPartDirectly(const DisplayObject& object, const Matrix& to
 }
 
 void SceneDrawer::drawLive(const DisplayObject& kept, const DisplayObject& live,
-                           const Matrix& toTarget, const ColorState& parentColor) {
-    std::vector<const DisplayObject*> between;
+                           const Matrix& toTarget, const ColorState& parentColor,
+                           PictureScratch& scratch) {
+    std::vector<const DisplayObject*>& between = scratch.between;
+    between.clear();
     for (const DisplayObject* o = live.parent(); o && o != &kept; o = o->parent())
         between.push_back(o);
     Matrix parentToTarget = toTarget;
     ColorState color = contentColor(kept, parentColor);
     // The masks of the objects it lies in, each with whether it became a scissor.
-    std::vector<std::pair<const DisplayObject*, bool>> masks;
+    std::vector<std::pair<const DisplayObject*, bool>>& masks = scratch.masks;
+    masks.clear();
     bool hidden = false;
     for (auto it = between.rbegin(); it != between.rend() && !hidden; ++it) {
         const DisplayObject& holder = **it;
@@ -240,6 +252,12 @@ void SceneDrawer::drawLive(const DisplayObject& kept, const DisplayObject& live,
     if (!hidden) drawObject(live, parentToTarget, color);
     for (auto it = masks.rbegin(); it != masks.rend(); ++it)
         popMask(*it->first, it->second);
+}
+
+PictureScratch& SceneDrawer::scratchAt(std::size_t depth) {
+    while (context_.pictureScratch.size() <= depth)
+        context_.pictureScratch.emplace_back();
+    return context_.pictureScratch[depth];
 }
 
 }  // namespace rt::render

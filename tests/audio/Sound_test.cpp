@@ -7,7 +7,7 @@
 #include <numbers>
 #include <thread>
 
-#include "AllocationWatch.h"
+#include "support/AllocationWatch.h"
 #include "HeapInUse.h"
 #include "WaveOutput.h"
 #include "runtime/audio/AudioDevice.h"

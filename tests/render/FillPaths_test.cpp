@@ -8,6 +8,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/render/KeptPictures.h"
+#include "support/AllocationWatch.h"
 #include "tests/render/RenderFixture.h"
 #include "tests/render/SceneBuilders.h"
 #include "tests/render/TestScene.h"
@@ -250,6 +251,48 @@ TEST_F(FillPathTest, AKeptPictureIsDrawnOnceAndThenShown) {
     kept.group->removeChild(sparkle.get());
     draw(stage, FillPath::Fitted);
     EXPECT_EQ(renderer.drawCalls(), 3);
+}
+
+// Once a screen has been drawn, drawing it again asks for no memory, however much of it moves:
+// a shower of small shapes, a kept group around a live child in a masked holder, a blurred
+// picture kept from frame to frame.
+TEST_F(FillPathTest, AFrameOfAScreenAlreadyDrawnAllocatesNothing) {
+    Stage stage;
+    KeptGroup kept(stage);
+    kept.group->cacheAsBitmap = true;
+    kept.child->changesEveryFrame = true;
+    auto mask = circleShape(240, 400, 150);
+    stage.addChild(mask);
+    kept.holder->setMask(mask);
+    auto blurred = rectShape(60, 80, 100, 60, 0x2222DD);
+    blurred->filters = {BlurFilter{10, 10}};
+    stage.addChild(blurred);
+    auto shower = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<Shape>> pieces;
+    for (int k = 0; k < 200; ++k) {
+        pieces.push_back(rectShape(0, 0, 8, 8, 0xFF0000 + 977u * static_cast<unsigned>(k)));
+        shower->addChild(pieces.back());
+    }
+    stage.addChild(shower);
+    auto move = [&](int frame) {
+        kept.child->x = static_cast<float>(frame % 7);
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            pieces[k]->x = static_cast<float>((k * 37 + frame * 3) % 470);
+            pieces[k]->y = static_cast<float>((k * 53 + frame * 5) % 790);
+            pieces[k]->setRotation(static_cast<float>(frame * 7 + k));
+        }
+    };
+    int frame = 0;
+    for (; frame < kSettled + 2; ++frame) {
+        move(frame);
+        renderer.render(stage);
+    }
+    const kvtest::AllocationWatch watch;
+    for (; frame < kSettled + 5; ++frame) {
+        move(frame);
+        renderer.render(stage);
+    }
+    EXPECT_EQ(watch.count(), 0u);
 }
 
 // A group that changes on every frame, as a level's parts do while they fly in, is drawn

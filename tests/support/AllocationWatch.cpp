@@ -1,4 +1,4 @@
-#include "AllocationWatch.h"
+#include "support/AllocationWatch.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,9 +8,11 @@ namespace {
 
 std::atomic<bool> watching{false};
 std::atomic<std::size_t> largestSeen{0};
+std::atomic<std::size_t> seenCount{0};
 
 void note(std::size_t size) {
     if (!watching.load(std::memory_order_relaxed)) return;
+    seenCount.fetch_add(1, std::memory_order_relaxed);
     std::size_t seen = largestSeen.load(std::memory_order_relaxed);
     while (size > seen && !largestSeen.compare_exchange_weak(seen, size)) {
     }
@@ -37,6 +39,7 @@ namespace kvtest {
 
 AllocationWatch::AllocationWatch() {
     largestSeen = 0;
+    seenCount = 0;
     watching = true;
 }
 
@@ -46,6 +49,10 @@ AllocationWatch::~AllocationWatch() {
 
 std::size_t AllocationWatch::largest() const {
     return largestSeen.load();
+}
+
+std::size_t AllocationWatch::count() const {
+    return seenCount.load();
 }
 
 }  // namespace kvtest
