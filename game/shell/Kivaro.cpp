@@ -30,6 +30,9 @@ namespace {
 
 constexpr int kMusicVolume = 60;
 constexpr int kSoundVolume = 100;
+// Frames a level or the celebration screen has been up, its reveal over, before the board to
+// go back to is built ahead: a third of a second, once the new screen's entrance has played.
+constexpr int kBoardAheadFrames = 10;
 
 // The screens of a game's road after the welcome screen, with what they make as they go: the
 // board and its strip, the police level with its strip, buttons and signature, the effects and
@@ -143,6 +146,7 @@ void Kivaro::start() {
     }
     addEventListener(rt::EventType::Activate, self, &Kivaro::onActivate);
     addEventListener(rt::EventType::Deactivate, self, &Kivaro::onDeactivate);
+    addEventListener(rt::EventType::EnterFrame, self, &Kivaro::onFrame);
     // The pictures of a screen change stay on the display, drawn there and shown from there.
     bmpData1_ = rt::BitmapData::onDisplay(480, 800);
     bmpData2_ = rt::BitmapData::onDisplay(480, 800);
@@ -183,13 +187,29 @@ void Kivaro::createSelectionScreen() {
     GAME_STATE = STATE_SELECTION;
     clearGraphics();
     if (!selectionScreen_) {
-        selectionScreen_ = createClip<KVSelectionScreen>("KVSelectionScreen");
+        selectionScreen_ = boardToShow();
         selectionScreen_->init();
         addChild(selectionScreen_);
     }
     removeOutputScreen();
     restoreVolumes();
     decideSound();
+}
+
+std::shared_ptr<KVSelectionScreen> Kivaro::boardToShow() {
+    std::shared_ptr<KVSelectionScreen> board = std::move(boardAhead_);
+    if (board && boardAheadSlides_ == SHOW_AUTOPAN) return board;
+    return createClip<KVSelectionScreen>("KVSelectionScreen");
+}
+
+void Kivaro::onFrame(rt::Event&) {
+    const bool quiet = (GAME_STATE == STATE_GAME || GAME_STATE == STATE_OUTPUT) &&
+                       !TRANSITION_IS_PLAYING && !selectionScreen_ && !boardAhead_;
+    quietFrames_ = quiet ? quietFrames_ + 1 : 0;
+    if (quietFrames_ < kBoardAheadFrames) return;
+    boardAhead_ = createClip<KVSelectionScreen>("KVSelectionScreen");
+    boardAheadSlides_ = SHOW_AUTOPAN;
+    quietFrames_ = 0;
 }
 
 void Kivaro::removeOutputScreen() {

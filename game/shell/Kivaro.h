@@ -146,6 +146,11 @@ class Kivaro : public rt::MovieClip {
 
   private:
     void onKeyDown(rt::Event& event);
+    void onFrame(rt::Event& event);
+    // The board, built ahead on a quiet frame of a level or the celebration screen, so that
+    // going back to it costs no frame the building of a board; a fresh one when there is none
+    // (or the one built ahead no longer fits the first visit's slide).
+    std::shared_ptr<KVSelectionScreen> boardToShow();
     void onActivate(rt::Event& event);
     void onDeactivate(rt::Event& event);
     void clearGraphics();
@@ -162,6 +167,9 @@ class Kivaro : public rt::MovieClip {
     std::shared_ptr<URLHandler> urlHandler_;
     std::shared_ptr<KVWelcome> welcome_;
     std::shared_ptr<KVSelectionScreen> selectionScreen_;
+    std::shared_ptr<KVSelectionScreen> boardAhead_;
+    bool boardAheadSlides_ = false;  // SHOW_AUTOPAN when it was built
+    int quietFrames_ = 0;
     std::shared_ptr<KVContainer> container_;
     std::shared_ptr<KVFinalDressupOutput> outputScreen_;
     std::shared_ptr<KVCreditScreen> creditScreen_;

@@ -153,3 +153,20 @@ TEST_F(GameTest, APlaceholderSceneWithoutABackButtonIsGivenOne) {
     EXPECT_EQ(scene->getChildIndex(back.get()), scene->numChildren() - 1);
     EXPECT_EQ(rt::automation::findByPath(host->stage(), "btnBack").object, back.get());
 }
+
+// The board to go back to is built ahead while a level is up, and comes back working as a fresh
+// board does: a tap picks at once after the first visit's slide, and only after the slide while
+// it is still to come.
+TEST_F(GameTest, TheBoardBuiltAheadInALevelComesBackAsAFreshOne) {
+    frames(1);
+    for (bool slides : {false, true}) {
+        SCOPED_TRACE(slides ? "the slide to come" : "the slide seen");
+        startLevelFromBoard(shell(), 1);
+        seconds(2);  // the reveal, then quiet frames
+        Kivaro::SHOW_AUTOPAN = slides;
+        run("back\ntap police\nwait 5\n");
+        EXPECT_EQ(Kivaro::GAME_STATE, slides ? "selection" : "game") << "a tap at once";
+        if (slides) run("wait 90\ntap police\nwait 5\n");
+        EXPECT_EQ(Kivaro::GAME_STATE, "game");
+    }
+}
