@@ -43,9 +43,16 @@ void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     adopt(child, index);
 }
 
+void DisplayObjectContainer::forgetPlayheads() {
+    // Above one that is not known, none is.
+    for (DisplayObjectContainer* c = this; c && c->playheadsKnown_; c = c->parent_)
+        c->playheadsKnown_ = false;
+}
+
 void DisplayObjectContainer::adopt(const DisplayObjectPtr& child, int index) {
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    forgetPlayheads();
     child->dispatchEvent(EventType::Added);
     if (Stage* onStage = stage(); onStage && child->parent_ == this) {
         onStage->claimBroadcastListeners(*child);
@@ -67,6 +74,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (now < 0) return child;
     children_.erase(children_.begin() + now);
     child->parent_ = nullptr;
+    forgetPlayheads();
     return child;
 }
 

@@ -38,10 +38,22 @@ class DisplayObjectContainer : public DisplayObject {
     // Null when nothing here takes the pointer.
     DisplayObject* hitTarget(Point local) const;
 
+    // For the stage's tick: whether anything inside may be a clip whose playhead can move
+    // (false only once a tick has found none and nothing has come or gone below since), and
+    // what a tick found.
+    bool mayHoldPlayheads() const { return !playheadsKnown_ || holdsPlayheads_; }
+    void notePlayheads(bool found) const {
+        playheadsKnown_ = true;
+        holdsPlayheads_ = found;
+    }
+
   private:
     void adopt(const DisplayObjectPtr& child, int index);
-    DisplayObjectPtr release(int index);
+    // A child came or went: what this container and those above it hold is to be found again.
+    void forgetPlayheads();
     std::vector<DisplayObjectPtr> children_;
+    mutable bool playheadsKnown_ = false;
+    mutable bool holdsPlayheads_ = false;
 };
 
 inline DisplayObjectContainer* DisplayObject::asContainer() {

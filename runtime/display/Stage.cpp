@@ -33,14 +33,17 @@ int broadcastIndex(EventType type) {
 }
 
 // The clips under `object` whose playhead can move: one without a timeline (a confetti piece,
-// say) has no frame to go to.
+// say) has no frame to go to. A container found to hold none is not walked again until
+// something inside it comes or goes (a shower of 900 pieces, every tick).
 void collectClips(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
     DisplayObjectContainer* container = object.asContainer();
-    if (!container) return;
+    if (!container || !container->mayHoldPlayheads()) return;
+    const std::size_t before = out.size();
     if (object.isClip() && static_cast<const MovieClip&>(object).timeline())
         if (auto held = object.weak_from_this().lock()) out.push_back(std::move(held));
     for (const auto& child : container->children())
         collectClips(*child, out);
+    container->notePlayheads(out.size() > before);
 }
 
 // Whether `ancestor` is `object` or holds it.

@@ -126,6 +126,40 @@ TEST(MovieClip, PlaysLoopsAndStopsWhereTold) {
     EXPECT_FALSE(stopping->isPlaying());
 }
 
+// A playing clip that comes into a holder the ticks have walked and found without one, deep
+// down or moved in from another holder, plays from the next tick on; one taken out stops.
+TEST(MovieClip, ClipsPlayWhereverTheyComeInAfterTheTicksFoundNone) {
+    rt::Stage stage;
+    auto outer = std::make_shared<rt::Sprite>();
+    auto inner = std::make_shared<rt::Sprite>();
+    auto aside = std::make_shared<rt::Sprite>();
+    outer->addChild(inner);
+    stage.addChild(outer);
+    stage.addChild(aside);
+    auto plain = std::make_shared<rt::MovieClip>();
+    inner->addChild(plain);
+    stage.tickFrame();
+    stage.tickFrame();
+    auto playing = [] {
+        return std::make_shared<rt::MovieClip>(std::make_shared<testing_support::TestTimeline>(
+            std::vector<std::string>(3), std::vector<int>{}, true));
+    };
+    auto deep = playing();
+    plain->addChild(deep);
+    auto moved = playing();
+    aside->addChild(moved);
+    stage.tickFrame();
+    stage.tickFrame();
+    inner->addChild(moved);
+    stage.tickFrame();
+    EXPECT_EQ(deep->currentFrame(), 3);
+    EXPECT_EQ(moved->currentFrame(), 3);
+    plain->removeChild(deep.get());
+    stage.tickFrame();
+    EXPECT_EQ(deep->currentFrame(), 3);
+    EXPECT_EQ(moved->currentFrame(), 1);
+}
+
 TEST(Graphics, HitsFillsAndStrokesByGeometry) {
     rt::Graphics g;
     g.beginFill(0xFF0000);
