@@ -28,6 +28,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   protected:
     bool isContainer_ = false;  // set by containers, so asContainer() needs no virtual call
     bool isClip_ = false;       // set by clips, so the stage finds them without a cast
+    bool hasTimeline_ = false;  // set by clips with a timeline, whose playhead the tick moves
 
   private:
     mutable Point inverseOf_{1, 1};     // the scale the cached inverse was made for

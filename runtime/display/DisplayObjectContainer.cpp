@@ -43,16 +43,18 @@ void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     adopt(child, index);
 }
 
-void DisplayObjectContainer::forgetPlayheads() {
-    // Above one that is not known, none is.
-    for (DisplayObjectContainer* c = this; c && c->playheadsKnown_; c = c->parent_)
-        c->playheadsKnown_ = false;
+void DisplayObjectContainer::countTimelinesOf(const DisplayObject& child, int sign) {
+    const DisplayObjectContainer* container = child.asContainer();
+    const int count = (child.hasTimeline_ ? 1 : 0) + (container ? container->timelinesInside_ : 0);
+    if (count == 0) return;
+    for (DisplayObjectContainer* c = this; c; c = c->parent_)
+        c->timelinesInside_ += sign * count;
 }
 
 void DisplayObjectContainer::adopt(const DisplayObjectPtr& child, int index) {
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
-    forgetPlayheads();
+    countTimelinesOf(*child, +1);
     child->dispatchEvent(EventType::Added);
     if (Stage* onStage = stage(); onStage && child->parent_ == this) {
         onStage->claimBroadcastListeners(*child);
@@ -74,7 +76,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (now < 0) return child;
     children_.erase(children_.begin() + now);
     child->parent_ = nullptr;
-    forgetPlayheads();
+    countTimelinesOf(*child, -1);
     return child;
 }
 

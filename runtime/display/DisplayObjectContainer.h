@@ -38,22 +38,16 @@ class DisplayObjectContainer : public DisplayObject {
     // Null when nothing here takes the pointer.
     DisplayObject* hitTarget(Point local) const;
 
-    // For the stage's tick: whether anything inside may be a clip whose playhead can move
-    // (false only once a tick has found none and nothing has come or gone below since), and
-    // what a tick found.
-    bool mayHoldPlayheads() const { return !playheadsKnown_ || holdsPlayheads_; }
-    void notePlayheads(bool found) const {
-        playheadsKnown_ = true;
-        holdsPlayheads_ = found;
-    }
+    // How many clips with a timeline are inside, at any depth: the stage's tick walks only
+    // where there are some.
+    int timelinesInside() const { return timelinesInside_; }
 
   private:
     void adopt(const DisplayObjectPtr& child, int index);
-    // A child came or went: what this container and those above it hold is to be found again.
-    void forgetPlayheads();
+    // `child` came (+1) or went (-1): its clips with a timeline count here and above.
+    void countTimelinesOf(const DisplayObject& child, int sign);
     std::vector<DisplayObjectPtr> children_;
-    mutable bool playheadsKnown_ = false;
-    mutable bool holdsPlayheads_ = false;
+    int timelinesInside_ = 0;
 };
 
 inline DisplayObjectContainer* DisplayObject::asContainer() {

@@ -33,17 +33,15 @@ int broadcastIndex(EventType type) {
 }
 
 // The clips under `object` whose playhead can move: one without a timeline (a confetti piece,
-// say) has no frame to go to. A container found to hold none is not walked again until
-// something inside it comes or goes (a shower of 900 pieces, every tick).
+// say) has no frame to go to, and a holder of none (the confetti's 900 pieces) is not walked.
 void collectClips(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
     DisplayObjectContainer* container = object.asContainer();
-    if (!container || !container->mayHoldPlayheads()) return;
-    const std::size_t before = out.size();
+    if (!container) return;
     if (object.isClip() && static_cast<const MovieClip&>(object).timeline())
         if (auto held = object.weak_from_this().lock()) out.push_back(std::move(held));
+    if (container->timelinesInside() == 0) return;
     for (const auto& child : container->children())
         collectClips(*child, out);
-    container->notePlayheads(out.size() > before);
 }
 
 // Whether `ancestor` is `object` or holds it.
