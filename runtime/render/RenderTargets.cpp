@@ -13,11 +13,10 @@ PixelRect PixelRect::intersected(const PixelRect& o) const {
 }
 
 RenderTargets::RenderTargets(Batcher& batcher)
-    : batcher_(batcher), finishBeforeSwitching_(glDrawsOnLlvmpipe()) {}
+    : batcher_(batcher), finishOnTheWayBack_(glDrawsOnLlvmpipe()) {}
 
 void RenderTargets::push(const RenderTarget& target, std::optional<std::uint32_t> clearArgb) {
     batcher_.flush();
-    if (depth_ > 0 && finishBeforeSwitching_) glFinish();
     if (depth_ == levels_.size()) levels_.emplace_back();
     Level& level = levels_[depth_++];
     level.target = target;
@@ -56,7 +55,7 @@ void RenderTargets::pop() {
         glDisable(GL_STENCIL_TEST);
         return;
     }
-    if (finishBeforeSwitching_) glFinish();
+    if (finishOnTheWayBack_) glFinish();
     bind(top());
     applyClipping(top());
 }

@@ -73,10 +73,11 @@ class RenderTargets {
     // being drawn into for as long as that scene is not reused, and once it has made a few
     // scenes at once it reuses only its first, after waiting for it to finish. Then every frame
     // that shows a picture drawn in one of the others would break its scene in two there and
-    // wait for the first half to be drawn. Waiting for each target to be finished before
-    // going on to another, within a frame, keeps it to one scene besides the one of the frame
-    // before; the next target needs the pictures finished anyway.
-    bool finishBeforeSwitching_ = false;
+    // wait for the first half to be drawn. Waiting for everything to be finished on the way
+    // back from a picture to the target it is drawn for keeps it to a scene or two besides the
+    // one of the frame before, reused in turn; the target below needs the picture finished
+    // anyway, while on the way into a picture the target below goes on being drawn.
+    bool finishOnTheWayBack_ = false;
     // The levels in use are the first `depth_`; those above stay, with their scissor lists'
     // room, for the next push.
     std::vector<Level> levels_;
