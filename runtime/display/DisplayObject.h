@@ -27,7 +27,6 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   protected:
     bool isContainer_ = false;  // set by containers, so asContainer() needs no virtual call
-    bool isClip_ = false;       // set by clips, so the stage finds them without a cast
     bool hasTimeline_ = false;  // set by clips with a timeline, whose playhead the tick moves
 
   private:
@@ -130,8 +129,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     virtual bool isInteractive() const { return false; }
     // This object as a container, or null (cheaper than a dynamic_cast on the pointer's path).
     DisplayObjectContainer* asContainer();
-    bool isClip() const { return isClip_; }
     const DisplayObjectContainer* asContainer() const;
+    // A clip with a timeline: the stage's tick moves its playhead.
+    bool hasTimeline() const { return hasTimeline_; }
     // Whether a point of this object's own space lies on anything visible it draws.
     bool hitsContent(Point local) const;
 

@@ -45,7 +45,7 @@ void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
 
 void DisplayObjectContainer::countTimelinesOf(const DisplayObject& child, int sign) {
     const DisplayObjectContainer* container = child.asContainer();
-    const int count = (child.hasTimeline_ ? 1 : 0) + (container ? container->timelinesInside_ : 0);
+    const int count = (child.hasTimeline() ? 1 : 0) + (container ? container->timelinesInside_ : 0);
     if (count == 0) return;
     for (DisplayObjectContainer* c = this; c; c = c->parent_)
         c->timelinesInside_ += sign * count;

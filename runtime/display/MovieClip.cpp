@@ -9,7 +9,6 @@ const std::string kNoLabel;
 }
 
 MovieClip::MovieClip(std::shared_ptr<const Timeline> timeline) : timeline_(std::move(timeline)) {
-    isClip_ = true;
     if (!timeline_) return;
     hasTimeline_ = true;
     playing_ = timeline_->playsOnCreate() && timeline_->totalFrames() > 1;

@@ -37,7 +37,7 @@ int broadcastIndex(EventType type) {
 void collectClips(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
     DisplayObjectContainer* container = object.asContainer();
     if (!container) return;
-    if (object.isClip() && static_cast<const MovieClip&>(object).timeline())
+    if (object.hasTimeline())
         if (auto held = object.weak_from_this().lock()) out.push_back(std::move(held));
     if (container->timelinesInside() == 0) return;
     for (const auto& child : container->children())

@@ -50,8 +50,7 @@ void KeptPictures::keep(const DisplayObject& object, int part, std::uint64_t fin
 
 void KeptPictures::collectGarbage() {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        const std::shared_ptr<const DisplayObject> owner = it->second.owner.lock();
-        if (owner && frame_ - it->second.lastUsed <= kMostUnusedFrames) {
+        if (!it->second.owner.expired() && frame_ - it->second.lastUsed <= kMostUnusedFrames) {
             ++it;
         } else {
             pool_.release(it->second.picture);
