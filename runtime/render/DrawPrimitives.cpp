@@ -32,23 +32,32 @@ void drawImage(RenderContext& context, const Image& image, const Matrix& toTarge
                 region->v1, region->page->smoothing, toTarget, color, asMask);
 }
 
-void drawBitmap(RenderContext& context, const Bitmap& bitmap, const Matrix& toTarget,
-                const ColorState& color, bool asMask) {
-    if (!bitmap.bitmapData) return;
+std::optional<BitmapTexture> bitmapTexture(RenderContext& context, const Bitmap& bitmap) {
+    if (!bitmap.bitmapData) return std::nullopt;
     const auto& source = bitmap.bitmapData->source();
-    Rect frame{0, 0, static_cast<float>(source->width), static_cast<float>(source->height)};
+    if (source->width <= 0 || source->height <= 0) return std::nullopt;
     if (!bitmap.bitmapData->isOnDisplay()) {
-        drawPicture(context, source, frame, 0, 0, 1, 1, bitmap.smoothing, toTarget, color, asMask);
-        return;
+        GLuint texture = context.textures.textureFor(source);
+        if (!texture) return std::nullopt;
+        return BitmapTexture{texture, source->width, source->height, 1, 1};
     }
     // Nothing drawn into it yet: fully clear.
     const DisplayBitmaps::Picture* picture = context.displayBitmaps.find(source);
-    if (!picture || frame.empty()) return;
+    if (!picture) return std::nullopt;
     const Framebuffer& fb = *picture->framebuffer;
+    return BitmapTexture{fb.texture, source->width, source->height,
+                         static_cast<float>(picture->width) / fb.width,
+                         static_cast<float>(picture->height) / fb.height};
+}
+
+void drawBitmap(RenderContext& context, const Bitmap& bitmap, const Matrix& toTarget,
+                const ColorState& color, bool asMask) {
+    const std::optional<BitmapTexture> picture = bitmapTexture(context, bitmap);
+    if (!picture) return;
+    const Rect frame{0, 0, static_cast<float>(picture->width), static_cast<float>(picture->height)};
     context.batcher.addQuad(
-        stateFor(context, fb.texture, bitmap.smoothing, color, asMask),
-        quadVertices(toTarget, frame, 0, 0, static_cast<float>(picture->width) / fb.width,
-                     static_cast<float>(picture->height) / fb.height, color.vertex));
+        stateFor(context, picture->texture, bitmap.smoothing, color, asMask),
+        quadVertices(toTarget, frame, 0, 0, picture->uMax, picture->vMax, color.vertex));
 }
 
 void drawShape(RenderContext& context, const Shape& shape, const Matrix& toTarget,

@@ -14,6 +14,15 @@ namespace rt::render {
 // through the mask program, which only marks the stencil where the content is solid.
 void drawImage(RenderContext& context, const Image& image, const Matrix& toTarget,
                const ColorState& color, bool asMask);
+// The texture that shows `bitmap`: `width` x `height` of the bitmap's own pixels span texture
+// coordinates 0 to `uMax` and `vMax` (a picture on the display fills a part of a larger
+// framebuffer). None while nothing is drawn into it or it has no pixels.
+struct BitmapTexture {
+    GLuint texture = 0;
+    int width = 0, height = 0;
+    float uMax = 1, vMax = 1;
+};
+std::optional<BitmapTexture> bitmapTexture(RenderContext& context, const Bitmap& bitmap);
 void drawBitmap(RenderContext& context, const Bitmap& bitmap, const Matrix& toTarget,
                 const ColorState& color, bool asMask);
 void drawShape(RenderContext& context, const Shape& shape, const Matrix& toTarget,

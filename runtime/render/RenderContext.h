@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "runtime/render/Batcher.h"
 #include "runtime/render/DisplayBitmaps.h"
@@ -28,6 +30,9 @@ struct RenderContext {
     // One set of lists for each picture drawn within another; a deque, so that a deeper one
     // added never moves those in use.
     std::deque<PictureScratch> pictureScratch;
+    // The corners of a bitmap drawn through a mask's shape, kept from frame to frame.
+    std::vector<Vertex> maskedVertices;
+    std::vector<std::uint16_t> maskedIndices;
     // Whether pictures of blurred objects and of objects drawn from a picture of themselves
     // (cacheAsBitmap) are kept while they stay the same.
     bool keepPictures = true;

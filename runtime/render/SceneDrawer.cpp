@@ -8,6 +8,7 @@
 #include "runtime/render/BlurPass.h"
 #include "runtime/render/DrawPrimitives.h"
 #include "runtime/render/DrawingFingerprint.h"
+#include "runtime/render/MaskedBitmap.h"
 
 namespace rt::render {
 namespace {
@@ -58,6 +59,7 @@ void SceneDrawer::drawObject(const DisplayObject& object, const Matrix& parentTo
     }
     const Matrix toTarget = parentToTarget * object.localMatrix();
     const DisplayObject* mask = object.mask().get();
+    if (mask && drawThroughMaskShape(object, *mask, toTarget, color)) return;
     bool usedScissor = false;
     if (mask && !pushMask(*mask, usedScissor)) {
         popMask(*mask, usedScissor);
@@ -136,6 +138,16 @@ bool SceneDrawer::coversTarget(const DisplayObject& object, const Matrix& parent
     return covered.x <= 0 && covered.y <= 0 &&
            covered.right() >= static_cast<float>(target.width) &&
            covered.bottom() >= static_cast<float>(target.height);
+}
+
+bool SceneDrawer::drawThroughMaskShape(const DisplayObject& object, const DisplayObject& mask,
+                                       const Matrix& toTarget, const ColorState& color) {
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+    if (!bitmap || !inPart() || !object.filters.empty() || object.cacheAsBitmap ||
+        object.opaqueBackground)
+        return false;
+    return drawBitmapThroughShape(context_, *bitmap, toTarget, contentColor(object, color), mask,
+                                  maskToTarget(mask));
 }
 
 Matrix SceneDrawer::maskToTarget(const DisplayObject& mask) const {

@@ -30,6 +30,9 @@ class SceneDrawer {
   private:
     // The colour of what `object` shows and holds, under a parent of colour `parent`.
     static ColorState contentColor(const DisplayObject& object, const ColorState& parent);
+    // A bitmap cut by a mask of one plain shape, drawn in one pass where it can be.
+    bool drawThroughMaskShape(const DisplayObject& object, const DisplayObject& mask,
+                              const Matrix& toTarget, const ColorState& color);
     // What `object` shows and holds, over its opaque background when it has one.
     void drawDirectly(const DisplayObject& object, const Matrix& toTarget,
                       const ColorState& parentColor);

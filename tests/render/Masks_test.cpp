@@ -1,3 +1,4 @@
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Image.h"
 #include "tests/render/RenderFixture.h"
 #include "tests/render/SceneBuilders.h"
@@ -92,6 +93,64 @@ TEST_F(RenderTest, ArtMaskCutsByItsSolidPixels) {
     EXPECT_TRUE(near(frame.at(240, 400), kRed));
     EXPECT_TRUE(near(frame.at(240 - 90, 400 - 90), kWhite));  // the picture's clear corner
     EXPECT_TRUE(near(frame.at(240 - 120, 400), kWhite));
+}
+
+// A bitmap cut by one plain shape, as a reveal's picture is by its circle, is drawn in one pass
+// through the shape's own triangles, and looks as the stencil cuts it: where the shape reaches
+// past the bitmap too, and for a picture kept on a display twice the stage's size.
+TEST_F(RenderTest, ABitmapCutByOneShapeLooksAsTheStencilCutsIt) {
+    struct Case {
+        const char* name;
+        float scale, x, y;     // the bitmap on the stage
+        float cx, cy, radius;  // the circle
+        bool onDisplay;
+        int displayScale;
+    };
+    const Case cases[] = {
+        {"covering the stage", 1, 0, 0, 240, 400, 150, false, 1},
+        {"reaching past its corner", 0.6f, 100, 100, 360, 560, 140, false, 1},
+        {"on a display at 2x", 1, 0, 0, 240, 400, 300, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int width = 480 * c.displayScale, height = 800 * c.displayScale;
+        platform::HeadlessGL& context = gl(width, height);
+        Renderer renderer(width, height);
+        std::shared_ptr<Stage> scene = makeTestScene(renderer);
+        auto picture = c.onDisplay ? BitmapData::onDisplay(480, 800)
+                                   : std::make_shared<BitmapData>(480, 800, true, 0);
+        renderer.drawToBitmap(*scene, *picture);
+        auto drawCut = [&](bool byStencil, int& calls) {
+            Stage stage;
+            auto bitmap = std::make_shared<Bitmap>(picture, true);
+            bitmap->x = c.x;
+            bitmap->y = c.y;
+            bitmap->scaleX = bitmap->scaleY = c.scale;
+            auto mask = std::make_shared<Sprite>();
+            mask->addChild(circleShape(c.cx, c.cy, c.radius));
+            // A second shape, off the stage, leaves the cutting to the stencil.
+            if (byStencil) mask->addChild(rectShape(-100, -100, 10, 10, 0));
+            stage.addChild(bitmap);
+            stage.addChild(mask);
+            bitmap->setMask(mask);
+            glBindFramebuffer(GL_FRAMEBUFFER, context.framebuffer());
+            renderer.render(stage);
+            calls = renderer.drawCalls();
+            return Frame{width, height, context.readPixels()};
+        };
+        int onePass = 0, stencil = 0;
+        const Frame cut = drawCut(false, onePass), reference = drawCut(true, stencil);
+        EXPECT_LT(onePass, stencil);
+        int differing = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (!near(cut.at(x, y), reference.at(x, y))) ++differing;
+        EXPECT_EQ(differing, 0);
+        const int s = c.displayScale;
+        EXPECT_TRUE(near(cut.at(static_cast<int>(c.cx) * s, static_cast<int>(c.cy) * s),
+                         reference.at(static_cast<int>(c.cx) * s, static_cast<int>(c.cy) * s)));
+        EXPECT_TRUE(near(cut.at(2 * s, 2 * s), kWhite)) << "outside the circle";
+    }
 }
 
 }  // namespace
