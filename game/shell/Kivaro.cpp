@@ -300,7 +300,7 @@ void Kivaro::collectGarbage() {
 }
 
 void Kivaro::captureOldScreen() {
-    if (auto* renderer = rt::env().renderer) renderer->drawToBitmap(*this, *bmpData2_);
+    if (auto* renderer = rt::env().renderer) renderer->drawShownScreen(*this, *bmpData2_);
 }
 
 // ---- Photo and badge ----

@@ -146,11 +146,15 @@ bool Renderer::finishCapture(std::uint64_t ticket, BitmapData& target) {
 }
 
 void Renderer::drawScreenToShow(const DisplayObject& screen, BitmapData& target) {
-    if (target.isOnDisplay()) drawToDisplayBitmap(screen, target, {}, true);
+    if (target.isOnDisplay()) drawToDisplayBitmap(screen, target, {}, ScreenPicture::ToShow);
+}
+
+void Renderer::drawShownScreen(const DisplayObject& screen, BitmapData& target) {
+    if (target.isOnDisplay()) drawToDisplayBitmap(screen, target, {}, ScreenPicture::Shown);
 }
 
 void Renderer::drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& target,
-                                   const Matrix& transform, bool makePictures) {
+                                   const Matrix& transform, ScreenPicture kind) {
     RenderContext& c = *context_;
     const float scaleX = static_cast<float>(width_) / stageWidth_;
     const float scaleY = static_cast<float>(height_) / stageHeight_;
@@ -164,15 +168,16 @@ void Renderer::drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& tar
         c.displayBitmaps.targetFor(target.source(), width, height, fresh);
     if (!picture) return;
     const Matrix view = Matrix{scaleX, 0, 0, scaleY, 0, 0} * transform;
-    // A screen drawn to be shown next has only the part the picture fills as its target, however
+    // A screen shown now or next has only the part the picture fills as its target, however
     // large the framebuffer the pool handed out: what is cut at its edges, and so what the kept
-    // pictures made here hold, is what the display cuts.
+    // pictures used or made here hold, is what the display cuts.
     const Framebuffer& fb = *picture->framebuffer;
+    const bool asDisplayed = kind != ScreenPicture::Fresh;
     c.targets.push(
-        {fb.id, makePictures ? width : fb.width, makePictures ? height : fb.height, false, view},
+        {fb.id, asDisplayed ? width : fb.width, asDisplayed ? height : fb.height, false, view},
         fresh ? std::optional<std::uint32_t>{0} : std::nullopt);
     render::SceneDrawer drawer(c, subtree);
-    c.kept.makeAtOnce(makePictures);
+    c.kept.makeAtOnce(kind == ScreenPicture::ToShow);
     drawer.drawContent(subtree, view, {});
     c.kept.makeAtOnce(false);
     c.targets.pop();

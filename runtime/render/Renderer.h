@@ -59,6 +59,10 @@ class Renderer {
     // get their kept pictures made now, as the display will show them, instead of after a few
     // frames of the display drawing them straight once the screen is up.
     void drawScreenToShow(const DisplayObject& screen, BitmapData& target);
+    // Draws `screen`, which the display shows now where it stands, into `target`, a bitmap on
+    // the display (a reveal's picture of the screen it leaves): cut as the display cuts it, so
+    // that its objects are drawn from the pictures the display keeps of them.
+    void drawShownScreen(const DisplayObject& screen, BitmapData& target);
 
     // drawToBitmap in two halves, for a picture that must show the tree as it is now without
     // waiting for GL: startCapture draws `subtree` over what `target` holds, at `supersample`
@@ -109,8 +113,13 @@ class Renderer {
     // The supersampling a capture of `width` x `height` gets: `supersample` rounded down to
     // 1, 2 or 4, and less where GL cannot make a buffer that large.
     int captureScale(int width, int height, int supersample) const;
+    // What a picture on the display is drawn for: a tree new to the display (drawn over the
+    // whole framebuffer the pool hands out), a screen the display shows now, or one it will
+    // show next (both cut as the display cuts them; for the latter the kept pictures of its
+    // objects are made at once).
+    enum class ScreenPicture { Fresh, Shown, ToShow };
     void drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& target,
-                             const Matrix& transform, bool makePictures = false);
+                             const Matrix& transform, ScreenPicture kind = ScreenPicture::Fresh);
 
     std::unique_ptr<render::RenderContext> context_;
     unsigned screenFramebuffer_ = 0;

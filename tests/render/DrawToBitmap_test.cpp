@@ -1,4 +1,5 @@
 #include "runtime/display/Bitmap.h"
+#include "runtime/render/KeptPictures.h"
 #include "tests/render/RenderFixture.h"
 #include "tests/render/SceneBuilders.h"
 
@@ -168,6 +169,49 @@ TEST_F(DrawToBitmapTest, PictureOnTheDisplayShowsLikeTheStageAtItsResolution) {
         EXPECT_EQ(differing, 0);
         EXPECT_TRUE(near(replay.at(405 * scale, 705 * scale), {0, 255, 0, 255}));
     }
+}
+
+// A picture of the screen the display shows now is cut as the display cuts it, so the pictures
+// the display keeps of its objects serve it (here one that reaches past the display's edges):
+// it takes no more drawing than a frame at rest, where a tree new to the display is drawn
+// again, and shows the same pixels.
+TEST_F(DrawToBitmapTest, PictureOfTheShownScreenIsDrawnFromThePicturesTheDisplayKeeps) {
+    Stage screen;
+    auto kept = std::make_shared<Sprite>();
+    kept->addChild(rectShape(-40, 300, 560, 200, 0x3366CC));
+    kept->addChild(circleShape(240, 400, 80, 0xFFCC00));
+    // Two pictures of their own: drawn straight, the group takes more than one call.
+    for (std::uint32_t argb : {0xFFFF0000u, 0xFF00FF00u}) {
+        auto dot = std::make_shared<Bitmap>(std::make_shared<BitmapData>(16, 16, false, argb));
+        dot->x = argb == 0xFFFF0000u ? 200 : 260;
+        dot->y = 390;
+        kept->addChild(dot);
+    }
+    kept->cacheAsBitmap = true;
+    screen.addChild(kept);
+    platform::HeadlessGL& context = gl();
+    for (int frame = 0; frame <= render::KeptPictures::kSettledDrawings; ++frame)
+        renderer.render(screen);
+    const int atRest = renderer.drawCalls();
+    Frame live{context.width(), context.height(), context.readPixels()};
+
+    auto fresh = BitmapData::onDisplay(480, 800);
+    renderer.drawToBitmap(screen, *fresh);
+    EXPECT_GT(renderer.drawCalls(), atRest);
+    auto picture = BitmapData::onDisplay(480, 800);
+    renderer.drawShownScreen(screen, *picture);
+    EXPECT_EQ(renderer.drawCalls(), atRest);
+
+    Stage shown;
+    shown.addChild(std::make_shared<Bitmap>(picture));
+    glBindFramebuffer(GL_FRAMEBUFFER, context.framebuffer());
+    renderer.render(shown);
+    Frame replay{context.width(), context.height(), context.readPixels()};
+    int differing = 0;
+    for (int y = 0; y < live.height; ++y)
+        for (int x = 0; x < live.width; ++x)
+            if (!near(replay.at(x, y), live.at(x, y), 1)) ++differing;
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
