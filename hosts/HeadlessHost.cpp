@@ -28,10 +28,15 @@ HeadlessHost::~HeadlessHost() {
 }
 
 bool HeadlessHost::start(const AppDefinition& app, std::string& error, int artScale) {
+    const HostSettings& settings = core_->settings();
+    const bool sized = settings.windowWidth > 0 && settings.windowHeight > 0;
+    const int width = sized ? settings.windowWidth : 480;
+    const int height = sized ? settings.windowHeight : 800;
+    if (artScale == 0) artScale = Renderer::atlasScaleFor(width, height);
     if (!core_->loadAssets(artScale, error)) return false;
     try {
-        gl_ = std::make_unique<platform::HeadlessGL>(480, 800);
-        renderer_ = std::make_unique<Renderer>(480, 800);
+        gl_ = std::make_unique<platform::HeadlessGL>(width, height);
+        renderer_ = std::make_unique<Renderer>(width, height);
         core_->setRenderer(renderer_.get());
     } catch (const std::exception&) {
         // Without GL the app still runs; it just cannot draw pictures of itself.

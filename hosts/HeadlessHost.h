@@ -25,8 +25,9 @@ class HeadlessHost final : public automation::Driver {
     explicit HeadlessHost(const HostSettings& settings);
     ~HeadlessHost() override;
 
-    // Loads the art at `artScale` (1 unless a benchmark draws at a display's size) and makes
-    // the app; false with a message naming what is missing.
+    // Loads the art at `artScale` (1 unless a benchmark draws at a display's size; 0: the scale
+    // a window of the settings' size loads) and makes the app, drawing at the settings' window
+    // size (480 x 800 when none is given); false with a message naming what is missing.
     bool start(const AppDefinition& app, std::string& error, int artScale = 1);
 
     Stage& stage() override { return core_->stage(); }

@@ -68,7 +68,7 @@ int runHeadless(const HostSettings& settings, const AppDefinition& app,
                 const std::function<void(const HeadlessHost&)>& finished) {
     HeadlessHost host(settings);
     std::string error;
-    if (!host.start(app, error)) {
+    if (!host.start(app, error, 0)) {
         errors << error << "\n";
         return 1;
     }

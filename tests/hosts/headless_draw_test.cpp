@@ -23,25 +23,33 @@ struct RedSquareApp {
     }
 };
 
-// Red pixels in the framebuffer the headless host draws into, as it stands now.
-int redPixelsDrawn() {
-    std::vector<std::uint8_t> pixels(480 * 800 * 4);
-    glReadPixels(0, 0, 480, 800, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+rt::HostSettings settingsFrom(std::vector<std::string> flags) {
+    flags.insert(flags.end(), {"--headless", "--no-audio", "--assets", KV_TEST_ASSETS_DIR});
+    const rt::SettingsResult read =
+        rt::parseHostSettings(flags, {}, [](const char*) -> const char* { return nullptr; });
+    EXPECT_EQ(read.error, "");
+    return read.settings;
+}
+
+int redPixelsIn(const std::vector<std::uint8_t>& pixels) {
     int red = 0;
     for (std::size_t i = 0; i < pixels.size(); i += 4)
         red += pixels[i] == 255 && pixels[i + 1] == 0 && pixels[i + 2] == 0;
     return red;
 }
 
+// Red pixels in the framebuffer the headless host draws into, as it stands now.
+int redPixelsDrawn() {
+    std::vector<std::uint8_t> pixels(480 * 800 * 4);
+    glReadPixels(0, 0, 480, 800, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return redPixelsIn(pixels);
+}
+
 TEST(HeadlessDraw, FramesAreDrawnEveryFrameOnlyWhenAskedFor) {
     for (bool draw : {false, true}) {
         SCOPED_TRACE(draw ? "--draw" : "no --draw");
-        std::vector<std::string> flags{"--headless", "--no-audio", "--assets", KV_TEST_ASSETS_DIR};
-        if (draw) flags.push_back("--draw");
-        const rt::SettingsResult read =
-            rt::parseHostSettings(flags, {}, [](const char*) -> const char* { return nullptr; });
-        ASSERT_EQ(read.error, "");
-        rt::HeadlessHost host(read.settings);
+        rt::HeadlessHost host(
+            settingsFrom(draw ? std::vector<std::string>{"--draw"} : std::vector<std::string>{}));
         RedSquareApp app;
         std::string error;
         ASSERT_TRUE(host.start(app.definition(), error)) << error;
@@ -51,6 +59,19 @@ TEST(HeadlessDraw, FramesAreDrawnEveryFrameOnlyWhenAskedFor) {
         host.stepFrames(1);
         EXPECT_EQ(redPixelsDrawn(), 0) << "the next frame is drawn too";
     }
+}
+
+// A headless run given a window size draws at that size, as a window of it would: the stage
+// scaled to fill it.
+TEST(HeadlessDraw, DrawsAtTheWindowSizeItIsGiven) {
+    rt::HeadlessHost host(settingsFrom({"--window", "960x1600"}));
+    RedSquareApp app;
+    std::string error;
+    ASSERT_TRUE(host.start(app.definition(), error, 0)) << error;
+    host.stepFrames(1);
+    const std::vector<std::uint8_t> pixels = host.screenPixels();
+    ASSERT_EQ(pixels.size(), 960u * 1600u * 4u);
+    EXPECT_EQ(redPixelsIn(pixels), 100 * 100);
 }
 
 }  // namespace
