@@ -18,11 +18,29 @@ void drawPicture(RenderContext& context, const std::shared_ptr<TextureSource>& p
                  const Matrix& toTarget, const ColorState& color, bool asMask) {
     GLuint texture = context.textures.textureFor(page);
     if (!texture || frame.empty()) return;
+    const auto width = static_cast<float>(page->width), height = static_cast<float>(page->height);
+    const Rect texels{u0 * width, v0 * height, (u1 - u0) * width, (v1 - v0) * height};
+    smooth = smoothSampling(context, smooth, toTarget, frame, texels);
     context.batcher.addQuad(stateFor(context, texture, smooth, color, asMask),
                             quadVertices(toTarget, frame, u0, v0, u1, v1, color.vertex));
 }
 
 }  // namespace
+
+bool texelsOnPixels(const Matrix& toTarget, const Rect& local, const Rect& texels) {
+    constexpr float kSlack = 1e-3f;
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < kSlack; };
+    if (toTarget.b != 0 || toTarget.c != 0 || !(toTarget.a > 0) || !(toTarget.d > 0)) return false;
+    const Rect onTarget = toTarget.transformRect(local);
+    return std::fabs(onTarget.width - texels.width) < kSlack &&
+           std::fabs(onTarget.height - texels.height) < kSlack && whole(onTarget.x) &&
+           whole(onTarget.y) && whole(texels.x) && whole(texels.y);
+}
+
+bool smoothSampling(const RenderContext& context, bool smooth, const Matrix& toTarget,
+                    const Rect& local, const Rect& texels) {
+    return smooth && !(context.nearestWhereTexelsFit && texelsOnPixels(toTarget, local, texels));
+}
 
 void drawImage(RenderContext& context, const Image& image, const Matrix& toTarget,
                const ColorState& color, bool asMask) {
@@ -39,15 +57,20 @@ std::optional<BitmapTexture> bitmapTexture(RenderContext& context, const Bitmap&
     if (!bitmap.bitmapData->isOnDisplay()) {
         GLuint texture = context.textures.textureFor(source);
         if (!texture) return std::nullopt;
-        return BitmapTexture{texture, source->width, source->height, 1, 1};
+        return BitmapTexture{texture, source->width, source->height, 1,
+                             1,       source->width, source->height};
     }
     // Nothing drawn into it yet: fully clear.
     const DisplayBitmaps::Picture* picture = context.displayBitmaps.find(source);
     if (!picture) return std::nullopt;
     const Framebuffer& fb = *picture->framebuffer;
-    return BitmapTexture{fb.texture, source->width, source->height,
+    return BitmapTexture{fb.texture,
+                         source->width,
+                         source->height,
                          static_cast<float>(picture->width) / fb.width,
-                         static_cast<float>(picture->height) / fb.height};
+                         static_cast<float>(picture->height) / fb.height,
+                         picture->width,
+                         picture->height};
 }
 
 void drawBitmap(RenderContext& context, const Bitmap& bitmap, const Matrix& toTarget,

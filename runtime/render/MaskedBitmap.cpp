@@ -70,8 +70,11 @@ bool drawBitmapThroughShape(RenderContext& context, const Bitmap& bitmap, const 
         context.targets.pushScissor({left, top, static_cast<int>(std::lround(shown.right())) - left,
                                      static_cast<int>(std::lround(shown.bottom())) - top});
     }
-    context.batcher.add({nullptr, picture->texture, bitmap.smoothing, color.matrix}, vertices,
-                        indices);
+    const bool smooth = smoothSampling(
+        context, bitmap.smoothing, toTarget,
+        {0, 0, static_cast<float>(picture->width), static_cast<float>(picture->height)},
+        picture->texels());
+    context.batcher.add({nullptr, picture->texture, smooth, color.matrix}, vertices, indices);
     if (!coversTarget) context.targets.popScissor();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "runtime/render/Batcher.h"
 #include "runtime/render/DisplayBitmaps.h"
 #include "runtime/render/FramebufferPool.h"
+#include "runtime/render/GlExtensions.h"
 #include "runtime/render/KeptPictures.h"
 #include "runtime/render/PictureScratch.h"
 #include "runtime/render/RenderTargets.h"
@@ -36,6 +37,10 @@ struct RenderContext {
     // Whether pictures of blurred objects and of objects drawn from a picture of themselves
     // (cacheAsBitmap) are kept while they stay the same.
     bool keepPictures = true;
+    // Whether a smoothed picture whose texels lie one on each pixel is sampled at its nearest
+    // texel, which gives the same pixels: where GL samples on the CPU (llvmpipe), smoothing
+    // costs four texel fetches for one.
+    bool nearestWhereTexelsFit = glDrawsOnLlvmpipe();
 
     void collectGarbage() {
         textures.collectGarbage();

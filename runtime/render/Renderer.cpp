@@ -1,5 +1,6 @@
 #include "runtime/render/Renderer.h"
 
+#include "runtime/render/GlExtensions.h"
 #include "runtime/render/RenderContext.h"
 #include "runtime/render/SceneDrawer.h"
 
@@ -25,6 +26,7 @@ void Renderer::setFillPath(FillPath path) {
     const bool general = path == FillPath::General;
     context_->batcher.setGeneralPaint(general);
     context_->keepPictures = !general;
+    context_->nearestWhereTexelsFit = !general && render::glDrawsOnLlvmpipe();
 }
 
 void Renderer::upload(const std::shared_ptr<TextureSource>& picture) {

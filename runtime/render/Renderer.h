@@ -23,9 +23,11 @@ class Renderer {
   public:
     // How pixels are filled. `Fitted`, the default: each batch through the least program it
     // needs (a solid fill reads no texture, the colour matrix only under a filter), and a
-    // blurred object keeps its blurred picture while it and all it holds stay the same.
-    // `General`: every batch through the one program that does everything and every blur made
-    // again each frame, the reference the fitted path is measured and compared against.
+    // blurred object keeps its blurred picture while it and all it holds stay the same, and on
+    // a GL that samples on the CPU a picture whose texels lie one on each pixel is sampled at
+    // its nearest texel. `General`: every batch through the one program that does everything,
+    // every blur made again each frame and every picture smoothed as asked, the reference the
+    // fitted path is measured and compared against.
     enum class FillPath { Fitted, General };
 
     // Throws std::runtime_error when the shaders do not build.

@@ -7,6 +7,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Image.h"
 #include "runtime/render/KeptPictures.h"
 #include "support/AllocationWatch.h"
 #include "tests/render/RenderFixture.h"
@@ -53,6 +54,34 @@ TEST_F(FillPathTest, TheTestSceneLooksTheSameOnBothPaths) {
         SCOPED_TRACE(frame);
         EXPECT_EQ(pixelsOff(draw(*stage, FillPath::Fitted), general), 0);
     }
+}
+
+// Art whose texels lie one on each pixel looks the same on both paths (the fitted one may take
+// the nearest texel there), as does art between pixels, scaled or turned, which stays smoothed.
+TEST_F(FillPathTest, ArtOnWholePixelsLooksTheSameOnBothPaths) {
+    const auto page = makeTestAtlasPage();
+    Stage stage;
+    struct Placement {
+        float x, y, scale, rotation;
+    };
+    for (Placement p : {Placement{100, 100, 1, 0},
+                        {240.5f, 100.25f, 1, 0},
+                        {360, 120, 1.5f, 0},
+                        {100, 300, 1, 90},
+                        {300, 320, 2, 0}}) {
+        float below = 0;
+        for (const auto& region : {ballRegion(page), leafRegion(page)}) {
+            auto art = std::make_shared<Image>(region);
+            art->x = p.x;
+            art->y = p.y + below;
+            below += 70 * p.scale;
+            art->scaleX = art->scaleY = p.scale;
+            art->setRotation(p.rotation);
+            stage.addChild(art);
+        }
+    }
+    const Frame general = draw(stage, FillPath::General);
+    EXPECT_EQ(pixelsOff(draw(stage, FillPath::Fitted), general, 0), 0);
 }
 
 // An object whose opaque background covers the whole display, as a screen's backdrop does,
