@@ -26,11 +26,16 @@ void place(DisplayObject& object, const AssetPlacement& p) {
     if (p.hasBlur) object.filters.push_back(BlurFilter{p.blurX, p.blurY});
 }
 
+// The bytes of an image's hit mask in the file: a bit a cell.
+std::size_t hitMaskBytes(const AssetImageDef& image) {
+    return (std::size_t(image.hitWidth) * image.hitHeight + 7) / 8;
+}
+
 }  // namespace
 
 bool hitMasksFit(const AssetManifest& manifest, std::size_t fileSize) {
     for (const auto& image : manifest.images) {
-        const std::size_t bytes = (std::size_t(image.hitWidth) * image.hitHeight + 7) / 8;
+        const std::size_t bytes = hitMaskBytes(image);
         if (image.hitOffset > fileSize || bytes > fileSize - image.hitOffset) return false;
     }
     return true;
@@ -174,9 +179,9 @@ std::shared_ptr<const AlphaMask> AssetCatalog::hitMask(int image) const {
     mask->width = def.hitWidth;
     mask->height = def.hitHeight;
     mask->cellsPerUnit = manifest_.hitCellsPerUnit;
-    mask->alpha.resize(std::size_t(def.hitWidth) * def.hitHeight);
-    for (std::size_t i = 0; i < mask->alpha.size(); ++i)
-        mask->alpha[i] = (hitBits_[def.hitOffset + i / 8] >> (i % 8)) & 1 ? 255 : 0;
+    // The bits as they are in the file: a byte a cell would take eight times the memory.
+    const auto first = hitBits_.begin() + static_cast<std::ptrdiff_t>(def.hitOffset);
+    mask->bits.assign(first, first + static_cast<std::ptrdiff_t>(hitMaskBytes(def)));
     masks_[image] = mask;
     return mask;
 }

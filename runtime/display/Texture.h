@@ -80,20 +80,22 @@ struct TextureSource {
     }
 };
 
-// Which pixels are solid enough to take the pointer, for art. One byte of alpha per cell; a cell
-// covers 1 / cellsPerUnit stage units.
+// Which pixels are solid enough to take the pointer, for art: one bit a cell, row by row, the
+// lowest bit of each byte first, as the compiled art stores them. A cell covers 1 / cellsPerUnit
+// stage units.
 struct AlphaMask {
     int width = 0;
     int height = 0;
     float cellsPerUnit = 1;
-    std::vector<std::uint8_t> alpha;
+    std::vector<std::uint8_t> bits;
 
     // `p` is relative to the top-left corner of the picture, in stage units.
-    bool solidAt(Point p, std::uint8_t threshold = 16) const {
+    bool solidAt(Point p) const {
         int cx = static_cast<int>(p.x * cellsPerUnit);
         int cy = static_cast<int>(p.y * cellsPerUnit);
         if (p.x < 0 || p.y < 0 || cx >= width || cy >= height) return false;
-        return alpha[static_cast<std::size_t>(cy) * width + cx] >= threshold;
+        const std::size_t cell = static_cast<std::size_t>(cy) * width + cx;
+        return (bits[cell / 8] >> (cell % 8)) & 1;
     }
 };
 

@@ -89,7 +89,7 @@ TEST(Events, TransparentPixelsOfArtFallThrough) {
     region->frame = {0, 0, 2, 2};
     auto mask = std::make_shared<rt::AlphaMask>();
     mask->width = mask->height = 2;
-    mask->alpha = {0, 255, 255, 255};  // top-left quarter is clear
+    mask->bits = {0b1110};  // top-left quarter is clear
     region->hitMask = mask;
     auto art = box("art", 300, 300, 0, 0);
     auto picture = std::make_shared<rt::Image>(region);
