@@ -203,6 +203,7 @@ std::shared_ptr<KVSelectionScreen> Kivaro::boardToShow() {
 }
 
 void Kivaro::onFrame(rt::Event&) {
+    if (leftLevel_ && !TRANSITION_IS_PLAYING) dropLeftLevel();
     const bool quiet = (GAME_STATE == STATE_GAME || GAME_STATE == STATE_OUTPUT) &&
                        !TRANSITION_IS_PLAYING && !selectionScreen_ && !boardAhead_;
     quietFrames_ = quiet ? quietFrames_ + 1 : 0;
@@ -282,8 +283,7 @@ void Kivaro::clearGraphics() {
     if (container_) {
         container_->removeListeners();
         if (container_->parent() == this) removeChild(container_.get());
-        container_.reset();
-        collectGarbage();
+        leftLevel_ = std::move(container_);
         return;
     }
     if (welcome_) return takeOff(*this, welcome_, false);
@@ -297,6 +297,11 @@ void Kivaro::restoreVolumes() {
 
 void Kivaro::collectGarbage() {
     if (auto* assets = rt::env().assets) assets->releaseUnused();
+}
+
+void Kivaro::dropLeftLevel() {
+    leftLevel_.reset();
+    collectGarbage();
 }
 
 void Kivaro::captureOldScreen() {

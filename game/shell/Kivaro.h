@@ -162,6 +162,8 @@ class Kivaro : public rt::MovieClip {
     void captureOldScreen();
     // Asks the runtime to let go of textures and sounds nothing uses any more.
     void collectGarbage();
+    // Drops the level taken down by clearGraphics, and what only it used.
+    void dropLeftLevel();
     void registerState();
 
     std::shared_ptr<URLHandler> urlHandler_;
@@ -171,6 +173,9 @@ class Kivaro : public rt::MovieClip {
     bool boardAheadSlides_ = false;  // SHOW_AUTOPAN when it was built
     int quietFrames_ = 0;
     std::shared_ptr<KVContainer> container_;
+    // The level clearGraphics took down, let go on the first frame no reveal plays: taking a
+    // whole level apart and giving back its pages then costs the frame of the change nothing.
+    std::shared_ptr<KVContainer> leftLevel_;
     std::shared_ptr<KVFinalDressupOutput> outputScreen_;
     std::shared_ptr<KVCreditScreen> creditScreen_;
     std::shared_ptr<KVInstructions> instructionScreen_;

@@ -170,3 +170,27 @@ TEST_F(GameTest, TheBoardBuiltAheadInALevelComesBackAsAFreshOne) {
         EXPECT_EQ(Kivaro::GAME_STATE, "game");
     }
 }
+
+// A level taken down is let go once no reveal plays: after the reveal into the celebration
+// screen, and on the next frame after Back to the board.
+TEST_F(GameTest, ALevelTakenDownIsLetGoOnceNoRevealPlays) {
+    frames(1);
+    for (bool toCelebration : {true, false}) {
+        SCOPED_TRACE(toCelebration ? "to the celebration screen" : "back to the board");
+        startLevelFromBoard(shell(), 1);
+        seconds(1);
+        ASSERT_FALSE(Kivaro::TRANSITION_IS_PLAYING);
+        std::weak_ptr<kv::KVContainer> level = shell().container();
+        ASSERT_FALSE(level.expired());
+        if (toCelebration)
+            shell().createOutputScreen();
+        else
+            shell().createSelectionScreen();
+        EXPECT_EQ(shell().container(), nullptr);
+        for (int frame = 0; frame < 60 && Kivaro::TRANSITION_IS_PLAYING; ++frame)
+            frames(1);
+        ASSERT_FALSE(Kivaro::TRANSITION_IS_PLAYING);
+        frames(1);
+        EXPECT_TRUE(level.expired());
+    }
+}
