@@ -102,6 +102,10 @@ KVFinalDressupOutput::KVFinalDressupOutput(std::shared_ptr<const rt::Timeline> t
         holder->x = kSignatureAt.x;
         holder->y = kSignatureAt.y;
     }
+    // The card and the ribbon stand still over the look as well: each shown from a picture of
+    // itself, a plain copy, rather than drawn again from the art's pages on every frame.
+    for (const char* still : {"signature", "professionOutput"})
+        if (auto art = getChildByName(still)) art->cacheAsBitmap = true;
     showFinalOutput();
 }
 
