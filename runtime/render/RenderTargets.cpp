@@ -13,9 +13,7 @@ PixelRect PixelRect::intersected(const PixelRect& o) const {
 }
 
 RenderTargets::RenderTargets(Batcher& batcher)
-    : batcher_(batcher),
-      finishOnTheWayBack_(glDrawsOnLlvmpipe()),
-      startsDrawingEarly_(finishOnTheWayBack_) {}
+    : batcher_(batcher), finishOnTheWayBack_(glDrawsOnLlvmpipe()) {}
 
 void RenderTargets::push(const RenderTarget& target, std::optional<std::uint32_t> clearArgb) {
     batcher_.flush();
@@ -60,12 +58,6 @@ void RenderTargets::pop() {
     if (finishOnTheWayBack_) glFinish();
     bind(top());
     applyClipping(top());
-}
-
-void RenderTargets::startDrawing() {
-    if (!startsDrawingEarly_) return;
-    batcher_.flush();
-    glFlush();
 }
 
 void RenderTargets::bind(const Level& level) {

@@ -39,10 +39,6 @@ class RenderTargets {
     void push(const RenderTarget& target, std::optional<std::uint32_t> clearArgb);
     // Back to the target below, with its clipping as it was.
     void pop();
-    // On llvmpipe, hands what is drawn so far to the software GL, which draws it on its
-    // threads while the rest of the frame is built: an opaque backdrop shown first is most of
-    // the frame's pixels. Elsewhere nothing: a tiling GPU would draw the frame in two passes.
-    void startDrawing();
     const RenderTarget& current() const { return top().target; }
     bool empty() const { return depth_ == 0; }
 
@@ -82,7 +78,6 @@ class RenderTargets {
     // one of the frame before, reused in turn; the target below needs the picture finished
     // anyway, while on the way into a picture the target below goes on being drawn.
     bool finishOnTheWayBack_ = false;
-    bool startsDrawingEarly_ = false;
     // The levels in use are the first `depth_`; those above stay, with their scissor lists'
     // room, for the next push.
     std::vector<Level> levels_;

@@ -214,8 +214,6 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
         state, quadVertices({}, dest, 0, 0, static_cast<float>(part.region.width) / content->width,
                             static_cast<float>(part.region.height) / content->height, outColor));
     context_.batcher.flush();
-    // The display's opaque backdrop is drawn while the rest of the frame is built.
-    if (filled && outer.flipY) context_.targets.startDrawing();
     if (!made) return;
     if (keepable)
         context_.kept.keep(object, std::max(part.index, 0), part.fingerprint, made);
