@@ -14,7 +14,11 @@
 // got its buffers ready when it opened), beside the old path that drew the photo at 4x and
 // read it back within the event, and how far the 2x photo is from the 4x one.
 //
-//     celebration_bench [REFERENCE_PROGRAM] [FRAMES]
+// On a shared machine the load drifts within a run: given ROUNDS, the reference and the game are
+// measured in turn that many times, each ratio taken within its round, and the median of each
+// ratio over the rounds is printed last.
+//
+//     celebration_bench [REFERENCE_PROGRAM] [FRAMES] [ROUNDS]
 
 #include <algorithm>
 #include <chrono>
@@ -45,6 +49,8 @@ constexpr int kWidth = 960, kHeight = 1600;
 const int kArtScale = rt::Renderer::atlasScaleFor(kWidth, kHeight);
 // The reference warms up for 12 s of its 30 ticks a second before it counts.
 constexpr int kWarmUpFrames = 12 * 30;
+// Rounds of the reference and the game in turn, at most.
+constexpr int kMostRounds = 20;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -212,37 +218,71 @@ void print(const char* who, const Figures& f) {
         f.drawCalls);
 }
 
+// The game's figures over the reference's of the same round.
+struct Ratios {
+    double screenCpu, screenFrame, showerCpu, showerFrame;
+};
+
+Ratios ratiosTo(const Figures& peer, const Figures& screen, const Figures& shower) {
+    return {screen.cpuMedian / peer.cpuMedian, screen.frameMedian / peer.frameMedian,
+            shower.cpuMedian / peer.cpuMedian, shower.frameMedian / peer.frameMedian};
+}
+
+// The median of each ratio over `rounds` (the ratio itself for one round).
+void printRatios(const char* prefix, const std::vector<Ratios>& rounds) {
+    auto median = [&](double Ratios::*ratio) {
+        std::vector<double> values;
+        for (const Ratios& r : rounds)
+            values.push_back(r.*ratio);
+        return quantile(values, 0.5);
+    };
+    std::printf("%sratio screen / reference: cpu/frame %.2f  whole frame %.2f\n", prefix,
+                median(&Ratios::screenCpu), median(&Ratios::screenFrame));
+    std::printf("%sratio shower / reference: cpu/frame %.2f  whole frame %.2f\n", prefix,
+                median(&Ratios::showerCpu), median(&Ratios::showerFrame));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string reference = argc > 1 ? argv[1] : "";
     const int frames = argc > 2 ? std::max(10, std::atoi(argv[2])) : 300;
+    const int rounds = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, kMostRounds) : 1;
     try {
-        std::optional<Figures> peer;
-        if (!reference.empty()) peer = runReference(reference, frames);
-        Celebration game;
-        const Figures ours = measureGame(game, frames);
-        // The same shower with the rest of the screen hidden: what the reference draws.
-        for (const auto& child : game.screen().children())
-            child->visible = child == game.screen().confetti();
-        const Figures shower = measureGame(game, frames);
-        for (const auto& child : game.screen().children())
-            child->visible = true;
-        PhotoFigures photos;
-        measurePhotos(game, 8, photos);
-        measureOldPhotoPath(game, 8, photos);
         std::printf("celebration screen at %d x %d, %d counted frames after %d frames of shower\n",
                     kWidth, kHeight, frames, kWarmUpFrames);
-        print("screen", ours);
-        print("shower", shower);
-        if (peer) {
+        std::optional<Celebration> game;
+        std::vector<Ratios> ratios;
+        for (int round = 1; round <= rounds; ++round) {
+            std::optional<Figures> peer;
+            if (!reference.empty()) peer = runReference(reference, frames);
+            if (!game) game.emplace();
+            const Figures ours = measureGame(*game, frames);
+            // The same shower with the rest of the screen hidden: what the reference draws.
+            // What was hidden before (the logo) stays hidden after.
+            std::vector<bool> shown;
+            for (const auto& child : game->screen().children()) {
+                shown.push_back(child->visible);
+                child->visible = child == game->screen().confetti();
+            }
+            const Figures shower = measureGame(*game, frames);
+            for (std::size_t k = 0; k < shown.size(); ++k)
+                game->screen().children()[k]->visible = shown[k];
+            if (rounds > 1) std::printf("round %d of %d\n", round, rounds);
+            print("screen", ours);
+            print("shower", shower);
+            if (!peer) {
+                std::printf("no reference run (give its program as the first argument)\n");
+                continue;
+            }
             print("reference", *peer);
-            for (const auto& [who, f] : {std::pair{"screen", ours}, std::pair{"shower", shower}})
-                std::printf("ratio %s / reference: cpu/frame %.2f  whole frame %.2f\n", who,
-                            f.cpuMedian / peer->cpuMedian, f.frameMedian / peer->frameMedian);
-        } else {
-            std::printf("no reference run (give its program as the first argument)\n");
+            ratios.push_back(ratiosTo(*peer, ours, shower));
+            printRatios("", {ratios.back()});
         }
+        if (ratios.size() > 1) printRatios("median of the rounds: ", ratios);
+        PhotoFigures photos;
+        measurePhotos(*game, 8, photos);
+        measureOldPhotoPath(*game, 8, photos);
         std::printf(
             "photo in its event: median %.2f ms, longest %.2f ms over %zu photos; "
             "its read-back frame: median %.2f ms, longest %.2f ms\n",
