@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Graphics.h"
@@ -10,7 +9,7 @@
 namespace rt {
 
 namespace render {
-struct MeshPiece;
+struct ShapeMesh;
 }
 
 // A vector drawing. It is hit by its geometry, and it is not a pointer target itself.
@@ -25,7 +24,7 @@ class Shape : public DisplayObject {
 
     // The triangles the renderer made of `graphics` as it was at `meshVersion`, kept with the
     // shape; the renderer alone fills them.
-    mutable std::shared_ptr<const std::vector<render::MeshPiece>> mesh;
+    mutable std::shared_ptr<const render::ShapeMesh> mesh;
     mutable std::uint64_t meshVersion = 0;
 };
 

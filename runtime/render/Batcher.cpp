@@ -28,8 +28,8 @@ Batcher::Batcher(const Shaders& shaders, TextureBinding& textures)
     whiteTexture_ = textures_.create();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     textures_.bindFiltered(whiteTexture_, false);
-    vertices_.reserve(4096);
-    indices_.reserve(6144);
+    vertices_.resize(4096);
+    indices_.resize(6144);
     restoreState();
 }
 
@@ -95,16 +95,32 @@ void Batcher::add(const BatchState& state, std::span<const Vertex> vertices,
                   std::span<const std::uint16_t> indices) {
     if (vertices.empty() || indices.empty()) return;
     prepare(state, vertices.size(), paintFor(state, vertices));
-    auto first = static_cast<std::uint16_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    const auto first = static_cast<std::uint16_t>(vertexCount_);
+    std::copy(vertices.begin(), vertices.end(), appendVertices(vertices.size()));
+    std::uint16_t* out = appendIndices(indices.size());
     for (std::uint16_t index : indices)
-        indices_.push_back(static_cast<std::uint16_t>(first + index));
+        *out++ = static_cast<std::uint16_t>(first + index);
+}
+
+Vertex* Batcher::appendVertices(std::size_t count) {
+    const std::size_t first = vertexCount_;
+    vertexCount_ += count;
+    if (vertexCount_ > vertices_.size())
+        vertices_.resize(std::max(vertexCount_, 2 * vertices_.size()));
+    return vertices_.data() + first;
+}
+
+std::uint16_t* Batcher::appendIndices(std::size_t count) {
+    const std::size_t first = indexCount_;
+    indexCount_ += count;
+    if (indexCount_ > indices_.size()) indices_.resize(std::max(indexCount_, 2 * indices_.size()));
+    return indices_.data() + first;
 }
 
 void Batcher::prepare(const BatchState& state, std::size_t vertexCount, Paint paint) {
-    if (!vertices_.empty() && (!compatible(state) || vertices_.size() + vertexCount > kMaxVertices))
+    if (vertexCount_ > 0 && (!compatible(state) || vertexCount_ + vertexCount > kMaxVertices))
         flush();
-    if (vertices_.empty()) {
+    if (vertexCount_ == 0) {
         state_ = state;
         paint_ = paint;
         return;
@@ -137,14 +153,11 @@ void Batcher::addMesh(const BatchState& state, std::span<const Point> positions,
     }
     prepare(state, positions.size(), paintFor(state, {}));
     // Written in place: a shower adds a few corners at a time, hundreds of times a frame.
-    const std::size_t firstVertex = vertices_.size();
-    vertices_.resize(firstVertex + positions.size());
-    Vertex* out = vertices_.data() + firstVertex;
+    const std::size_t firstVertex = vertexCount_;
+    Vertex* out = appendVertices(positions.size());
     for (Point p : positions)
         *out++ = vertex(p);
-    const std::size_t firstIndex = indices_.size();
-    indices_.resize(firstIndex + indices.size());
-    std::uint16_t* index = indices_.data() + firstIndex;
+    std::uint16_t* index = appendIndices(indices.size());
     for (std::uint32_t i : indices)
         *index++ = static_cast<std::uint16_t>(firstVertex + i);
 }
@@ -181,7 +194,7 @@ void Batcher::pointAttributes() {
 }
 
 void Batcher::flush() {
-    if (vertices_.empty()) return;
+    if (vertexCount_ == 0) return;
     const ShaderProgram& program = state_.program ? *state_.program : paintProgram();
     useProgram(program);
     if (program.colorMatrix() >= 0) {
@@ -202,13 +215,13 @@ void Batcher::flush() {
         else
             glDisable(GL_BLEND);
     }
-    vertexStream_.write(vertices_.data(), vertices_.size() * sizeof(Vertex));
+    vertexStream_.write(vertices_.data(), vertexCount_ * sizeof(Vertex));
     pointAttributes();
-    indexStream_.write(indices_.data(), indices_.size() * sizeof(std::uint16_t));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+    indexStream_.write(indices_.data(), indexCount_ * sizeof(std::uint16_t));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
+    vertexCount_ = 0;
+    indexCount_ = 0;
 }
 
 void Batcher::setProjection(int width, int height, bool flipY) {

@@ -85,13 +85,20 @@ class Batcher {
     bool compatible(const BatchState& state) const;
     // Flushes when needed so that `vertexCount` more vertices in `state` fit the batch.
     void prepare(const BatchState& state, std::size_t vertexCount, Paint paint);
+    // Room for `count` more at the end of the batch, growing it when needed.
+    Vertex* appendVertices(std::size_t count);
+    std::uint16_t* appendIndices(std::size_t count);
     // Points the vertex attributes at the vertex buffer bound now.
     void pointAttributes();
 
     const Shaders& shaders_;
     TextureBinding& textures_;
+    // Room for the batch, kept from batch to batch: the batch is the first vertexCount_ and
+    // indexCount_ of them, so that adding a piece writes each of its corners once.
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
+    std::size_t vertexCount_ = 0;
+    std::size_t indexCount_ = 0;
     BatchState state_;
     Paint paint_ = Paint::Fill;
     bool generalPaint_ = false;

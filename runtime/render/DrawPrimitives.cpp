@@ -85,21 +85,27 @@ void drawBitmap(RenderContext& context, const Bitmap& bitmap, const Matrix& toTa
 
 void drawShape(RenderContext& context, const Shape& shape, const Matrix& toTarget,
                const ColorState& color, bool asMask) {
-    for (const MeshPiece& piece : meshFor(shape)) {
-        ChannelTransform paint{{static_cast<float>((piece.color >> 16) & 0xFF) / 255.0f,
-                                static_cast<float>((piece.color >> 8) & 0xFF) / 255.0f,
-                                static_cast<float>(piece.color & 0xFF) / 255.0f, piece.alpha},
-                               {0, 0, 0, 0}};
-        const ChannelTransform vertexColor = color.vertex.after(paint);
+    const ShapeMesh& mesh = meshFor(shape);
+    const BatchState state = stateFor(context, 0, true, color, asMask);
+    const Point* corners = mesh.corners.data();
+    const std::uint32_t* indices = mesh.indices.data();
+    for (const ShapeMesh::Piece& piece : mesh.pieces) {
+        // The piece's colour is a multiplier with no offset: it scales the offsets of the
+        // colour above it not at all.
+        ChannelTransform vertexColor = color.vertex;
+        for (int c = 0; c < 4; ++c)
+            vertexColor.multiplier[c] *= piece.paint[c];
         auto add = [&] {
-            context.batcher.addMesh(stateFor(context, 0, true, color, asMask), piece.positions,
-                                    piece.indices, toTarget, vertexColor);
+            context.batcher.addMesh(state, {corners, piece.corners}, {indices, piece.indices},
+                                    toTarget, vertexColor);
         };
         // Where the colour comes out opaque, overlapping triangles look like one anyway.
         if (piece.overlapping && !asMask && !staysOpaque(vertexColor, color.matrix))
             context.targets.drawEachPixelOnce(add);
         else
             add();
+        corners += piece.corners;
+        indices += piece.indices;
     }
 }
 

@@ -36,18 +36,17 @@ bool drawBitmapThroughShape(RenderContext& context, const Bitmap& bitmap, const 
     const Shape* shape = soleShape(mask, maskToTarget);
     if (!shape) return false;
     // Triangles that overlap would show a see-through texel twice.
-    const std::vector<MeshPiece>& pieces = meshFor(*shape);
-    if (pieces.size() != 1 || pieces[0].overlapping ||
-        pieces[0].positions.size() > std::numeric_limits<std::uint16_t>::max())
+    const ShapeMesh& mesh = meshFor(*shape);
+    if (mesh.pieces.size() != 1 || mesh.pieces[0].overlapping ||
+        mesh.corners.size() > std::numeric_limits<std::uint16_t>::max())
         return false;
     const std::optional<BitmapTexture> picture = bitmapTexture(context, bitmap);
     if (!picture) return true;  // nothing drawn into it: nothing to show
 
-    const MeshPiece& piece = pieces[0];
     const Matrix targetToBitmap = toTarget.inverted();
     std::vector<Vertex>& vertices = context.maskedVertices;
     vertices.clear();
-    for (Point local : piece.positions) {
+    for (Point local : mesh.corners) {
         const Point p = maskToTarget.apply(local);
         const Point texel = targetToBitmap.apply(p);
         vertices.push_back({p.x, p.y, texel.x / picture->width * picture->uMax,
@@ -55,7 +54,7 @@ bool drawBitmapThroughShape(RenderContext& context, const Bitmap& bitmap, const 
                             color.vertex.offset});
     }
     std::vector<std::uint16_t>& indices = context.maskedIndices;
-    indices.assign(piece.indices.begin(), piece.indices.end());
+    indices.assign(mesh.indices.begin(), mesh.indices.end());
 
     // The shape may reach past the bitmap, where nothing of it shows.
     const Rect shown = toTarget.transformRect(

@@ -1,6 +1,7 @@
 #include "runtime/render/SceneDrawer.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Image.h"
@@ -32,6 +33,16 @@ Matrix matrixRelativeTo(const DisplayObject& object, const DisplayObject& space)
     return space.globalMatrix().inverted() * object.globalMatrix();
 }
 
+// The object as a shape with no mask, filter, colour, kept picture or background of its own,
+// which draws as its triangles alone (each confetti piece's); null for any other object.
+const Shape* plainShape(const DisplayObject& object) {
+    if (typeid(object) != typeid(Shape) || object.mask() || !object.filters.empty() ||
+        object.cacheAsBitmap || object.opaqueBackground || object.colorTransform ||
+        object.alpha != 1)
+        return nullptr;
+    return static_cast<const Shape*>(&object);
+}
+
 }  // namespace
 
 ColorState SceneDrawer::contentColor(const DisplayObject& object, const ColorState& parent) {
@@ -55,6 +66,11 @@ void SceneDrawer::drawObject(const DisplayObject& object, const Matrix& parentTo
     // Within a part of a kept picture, a live object is only counted: it is drawn apart.
     if (part_ >= 0 && object.changesEveryFrame) {
         ++livePassed_;
+        return;
+    }
+    if (const Shape* shape = plainShape(object)) {
+        if (inPart())
+            drawShape(context_, *shape, parentToTarget * object.localMatrix(), color, false);
         return;
     }
     const Matrix toTarget = parentToTarget * object.localMatrix();
