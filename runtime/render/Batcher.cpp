@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::size_t kMaxVertices = 65535;  // 16-bit indices, as WebGL 1 guarantees
 
+// The batcher that set the GL state last, of all the renderers on the context.
+const Batcher* stateOwner = nullptr;
+
 // Offsets go to the shader in 0..1, as it works on colour in 0..1.
 void uploadColorMatrix(const ShaderProgram& program, const ColorMatrix& m) {
     // GLSL matrices are column-major: column k holds the factors of input channel k.
@@ -35,9 +38,20 @@ Batcher::Batcher(const Shaders& shaders, TextureBinding& textures)
 
 Batcher::~Batcher() {
     textures_.destroy(whiteTexture_);
+    // A batcher made later at the same address has set nothing yet.
+    if (stateOwner == this) stateOwner = nullptr;
+}
+
+void Batcher::beginFrame() {
+    if (stateOwner != this) {
+        restoreState();
+        return;
+    }
+    textures_.forgetBinding();
 }
 
 void Batcher::restoreState() {
+    stateOwner = this;
     for (GLuint attribute : {kAttribCorner, kAttribMultiplier, kAttribOffset})
         glEnableVertexAttribArray(attribute);
     // Every picture is premultiplied.

@@ -67,6 +67,11 @@ class Batcher {
     // Binds the buffers and sets the vertex layout and blending again, after code outside
     // the renderer may have changed GL state.
     void restoreState();
+    // Before a frame: sets the state again only when another renderer has drawn on the GL
+    // context since this one last did; the bound texture is forgotten in any case, as a
+    // host's framebuffer made anew binds its own. Nothing else outside the renderers changes
+    // the state they set, so a frame of a web page makes no WebGL call for it.
+    void beginFrame();
 
     int drawCalls() const { return drawCalls_; }
     void resetDrawCalls() { drawCalls_ = 0; }

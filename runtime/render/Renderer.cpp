@@ -50,7 +50,7 @@ int Renderer::atlasScaleFor(int drawableWidth, int drawableHeight) {
 void Renderer::render(const Stage& stage) {
     if (width_ <= 0 || height_ <= 0) return;
     render::RenderContext& c = *context_;
-    c.batcher.restoreState();
+    c.batcher.beginFrame();
     c.batcher.resetDrawCalls();
     stageWidth_ = stage.stageWidth();
     stageHeight_ = stage.stageHeight();
