@@ -43,6 +43,18 @@ const Shape* plainShape(const DisplayObject& object) {
     return static_cast<const Shape*>(&object);
 }
 
+// The one plain shape a holder of no mask, filter, kept picture or background holds, when it
+// holds nothing else (each confetti piece: a tinted clip round its shape); null otherwise.
+const Shape* heldShape(const DisplayObject& object) {
+    const DisplayObjectContainer* holder = object.asContainer();
+    if (!holder || holder->children().size() != 1 || object.mask() || !object.filters.empty() ||
+        object.cacheAsBitmap || object.opaqueBackground)
+        return nullptr;
+    const DisplayObject& child = *holder->children().front();
+    if (!child.visible || child.isMask() || child.changesEveryFrame) return nullptr;
+    return plainShape(child);
+}
+
 }  // namespace
 
 ColorState SceneDrawer::contentColor(const DisplayObject& object, const ColorState& parent) {
@@ -74,6 +86,13 @@ void SceneDrawer::drawObject(const DisplayObject& object, const Matrix& parentTo
         return;
     }
     const Matrix toTarget = parentToTarget * object.localMatrix();
+    // Drawn as the walk into the holder would draw it, without the walk.
+    if (const Shape* shape = heldShape(object)) {
+        if (inPart())
+            drawShape(context_, *shape, toTarget * shape->localMatrix(),
+                      contentColor(object, color), false);
+        return;
+    }
     const DisplayObject* mask = object.mask().get();
     if (mask && drawThroughMaskShape(object, *mask, toTarget, color)) return;
     bool usedScissor = false;

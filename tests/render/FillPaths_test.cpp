@@ -249,6 +249,69 @@ TEST_F(FillPathTest, AKeptPictureShowsEveryChangeAtOnce) {
     }
 }
 
+// A holder round one shape and nothing else (a confetti piece) is drawn without walking into
+// it: it looks as the same holder does with an empty shape beside its own, which the walk
+// goes into, on the display and inside a kept picture drawn in parts around a live object.
+TEST_F(FillPathTest, AHolderOfOneShapeLooksAsTheWalkIntoItDraws) {
+    struct Case {
+        const char* name;
+        std::function<void(Sprite& holder, Shape& shape)> apply;
+        bool shows = true;
+    };
+    const Case cases[] = {
+        {"Tinted",
+         [](Sprite& h, auto&) { h.colorTransform = ColorTransform::tint(0x2222DD, 0.6f); }},
+        {"FadedTurnedAndScaled",
+         [](Sprite& h, auto&) {
+             h.alpha = 0.5f;
+             h.setRotation(30);
+             h.scaleX = 1.4f;
+         }},
+        {"ShapeMovedAndTranslucent",
+         [](auto&, Shape& shape) {
+             shape.x = -40;
+             shape.graphics.clear();
+             shape.graphics.beginFill(0x22AA22, 0.5f);
+             shape.graphics.drawCircle(240, 400, 50);
+             shape.graphics.endFill();
+         }},
+        {"ShapeTinted",
+         [](auto&, Shape& shape) { shape.colorTransform = ColorTransform::tint(0xFFFF00); }},
+        {"ShapeHidden", [](auto&, Shape& shape) { shape.visible = false; }, false},
+    };
+    auto drawn = [&](const Case& c, bool walked, bool keptInParts, bool withHolder = true) {
+        Stage stage;
+        auto group = std::make_shared<Sprite>();
+        stage.addChild(group);
+        group->addChild(rectShape(100, 300, 280, 200, 0x888888));
+        auto holder = std::make_shared<Sprite>();
+        auto shape = rectShape(200, 350, 80, 100, 0xDD2222);
+        holder->addChild(shape);
+        if (walked) holder->addChild(std::make_shared<Shape>());
+        c.apply(*holder, *shape);
+        if (keptInParts) {
+            group->cacheAsBitmap = true;
+            auto live = rectShape(120, 320, 30, 30, 0x2222DD);
+            live->changesEveryFrame = true;
+            group->addChild(live);
+        }
+        if (withHolder) group->addChild(holder);
+        Renderer fresh(480, 800);
+        for (int frame = 0; frame < kSettled; ++frame)
+            draw(fresh, stage, FillPath::Fitted);
+        return draw(fresh, stage, FillPath::Fitted);
+    };
+    for (const Case& c : cases) {
+        for (bool keptInParts : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (keptInParts ? ", kept in parts" : ""));
+            const Frame shortCut = drawn(c, false, keptInParts);
+            EXPECT_EQ(pixelsOff(shortCut, drawn(c, true, keptInParts), 0), 0);
+            const Frame without = drawn(c, false, keptInParts, false);
+            EXPECT_EQ(pixelsOff(shortCut, without, 0) > 0, c.shows) << "the shape shows";
+        }
+    }
+}
+
 // A still group is drawn into its picture once and shown from it on later frames; around a
 // live child, the child moving redraws none of the parts under and over it, nor does another
 // live object coming and going after them.
