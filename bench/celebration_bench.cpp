@@ -14,9 +14,9 @@
 // got its buffers ready when it opened), beside the old path that drew the photo at 4x and
 // read it back within the event, and how far the 2x photo is from the 4x one.
 //
-// On a shared machine the load drifts within a run: given ROUNDS, the reference and the game are
-// measured in turn that many times, each ratio taken within its round, and the median of each
-// ratio over the rounds is printed last.
+// On a shared machine the load drifts within a run: given ROUNDS, the reference and the screen
+// are measured in turn that many times, each ratio taken within its round, and the median of
+// the ratios is printed; the shower alone follows once, beside the last round's reference.
 //
 //     celebration_bench [REFERENCE_PROGRAM] [FRAMES] [ROUNDS]
 
@@ -218,28 +218,9 @@ void print(const char* who, const Figures& f) {
         f.drawCalls);
 }
 
-// The game's figures over the reference's of the same round.
-struct Ratios {
-    double screenCpu, screenFrame, showerCpu, showerFrame;
-};
-
-Ratios ratiosTo(const Figures& peer, const Figures& screen, const Figures& shower) {
-    return {screen.cpuMedian / peer.cpuMedian, screen.frameMedian / peer.frameMedian,
-            shower.cpuMedian / peer.cpuMedian, shower.frameMedian / peer.frameMedian};
-}
-
-// The median of each ratio over `rounds` (the ratio itself for one round).
-void printRatios(const char* prefix, const std::vector<Ratios>& rounds) {
-    auto median = [&](double Ratios::*ratio) {
-        std::vector<double> values;
-        for (const Ratios& r : rounds)
-            values.push_back(r.*ratio);
-        return quantile(values, 0.5);
-    };
-    std::printf("%sratio screen / reference: cpu/frame %.2f  whole frame %.2f\n", prefix,
-                median(&Ratios::screenCpu), median(&Ratios::screenFrame));
-    std::printf("%sratio shower / reference: cpu/frame %.2f  whole frame %.2f\n", prefix,
-                median(&Ratios::showerCpu), median(&Ratios::showerFrame));
+void printRatio(const char* prefix, const char* who, double cpu, double frame) {
+    std::printf("%sratio %s / reference: cpu/frame %.2f  whole frame %.2f\n", prefix, who, cpu,
+                frame);
 }
 
 }  // namespace
@@ -252,34 +233,41 @@ int main(int argc, char** argv) {
         std::printf("celebration screen at %d x %d, %d counted frames after %d frames of shower\n",
                     kWidth, kHeight, frames, kWarmUpFrames);
         std::optional<Celebration> game;
-        std::vector<Ratios> ratios;
+        std::optional<Figures> peer;
+        std::vector<double> cpuRatios, frameRatios;
         for (int round = 1; round <= rounds; ++round) {
-            std::optional<Figures> peer;
             if (!reference.empty()) peer = runReference(reference, frames);
             if (!game) game.emplace();
             const Figures ours = measureGame(*game, frames);
-            // The same shower with the rest of the screen hidden: what the reference draws.
-            // What was hidden before (the logo) stays hidden after.
-            std::vector<bool> shown;
-            for (const auto& child : game->screen().children()) {
-                shown.push_back(child->visible);
-                child->visible = child == game->screen().confetti();
-            }
-            const Figures shower = measureGame(*game, frames);
-            for (std::size_t k = 0; k < shown.size(); ++k)
-                game->screen().children()[k]->visible = shown[k];
             if (rounds > 1) std::printf("round %d of %d\n", round, rounds);
             print("screen", ours);
-            print("shower", shower);
-            if (!peer) {
-                std::printf("no reference run (give its program as the first argument)\n");
-                continue;
-            }
+            if (!peer) continue;
             print("reference", *peer);
-            ratios.push_back(ratiosTo(*peer, ours, shower));
-            printRatios("", {ratios.back()});
+            cpuRatios.push_back(ours.cpuMedian / peer->cpuMedian);
+            frameRatios.push_back(ours.frameMedian / peer->frameMedian);
+            printRatio("", "screen", cpuRatios.back(), frameRatios.back());
         }
-        if (ratios.size() > 1) printRatios("median of the rounds: ", ratios);
+        if (cpuRatios.size() > 1)
+            printRatio("median of the rounds: ", "screen", quantile(cpuRatios, 0.5),
+                       quantile(frameRatios, 0.5));
+        // The same shower with the rest of the screen hidden, what the reference draws, once
+        // after every round of the screen: hidden for longer than a kept picture lasts unused,
+        // the screen's pictures are made again on the display when it shows again, and its
+        // frames wait for GL in their middle from then on. The logo stays hidden.
+        std::vector<bool> shown;
+        for (const auto& child : game->screen().children()) {
+            shown.push_back(child->visible);
+            child->visible = child == game->screen().confetti();
+        }
+        const Figures shower = measureGame(*game, frames);
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            game->screen().children()[k]->visible = shown[k];
+        print("shower", shower);
+        if (peer)
+            printRatio(rounds > 1 ? "beside the last round's reference: " : "", "shower",
+                       shower.cpuMedian / peer->cpuMedian, shower.frameMedian / peer->frameMedian);
+        else
+            std::printf("no reference run (give its program as the first argument)\n");
         PhotoFigures photos;
         measurePhotos(*game, 8, photos);
         measureOldPhotoPath(*game, 8, photos);
