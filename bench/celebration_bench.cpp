@@ -251,9 +251,9 @@ int main(int argc, char** argv) {
             printRatio("median of the rounds: ", "screen", quantile(cpuRatios, 0.5),
                        quantile(frameRatios, 0.5));
         // The same shower with the rest of the screen hidden, what the reference draws, once
-        // after every round of the screen: hidden for longer than a kept picture lasts unused,
-        // the screen's pictures are made again on the display when it shows again, and its
-        // frames wait for GL in their middle from then on. The logo stays hidden.
+        // after every round of the screen; then the whole screen again: hidden for longer than
+        // a kept picture lasts unused, its pictures are made again on the display, and its
+        // frames must cost what they did. The logo stays hidden.
         std::vector<bool> shown;
         for (const auto& child : game->screen().children()) {
             shown.push_back(child->visible);
@@ -263,6 +263,7 @@ int main(int argc, char** argv) {
         for (std::size_t k = 0; k < shown.size(); ++k)
             game->screen().children()[k]->visible = shown[k];
         print("shower", shower);
+        print("screen shown again", measureGame(*game, frames));
         if (peer)
             printRatio(rounds > 1 ? "beside the last round's reference: " : "", "shower",
                        shower.cpuMedian / peer->cpuMedian, shower.frameMedian / peer->frameMedian);

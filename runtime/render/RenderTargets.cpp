@@ -13,10 +13,11 @@ PixelRect PixelRect::intersected(const PixelRect& o) const {
 }
 
 RenderTargets::RenderTargets(Batcher& batcher)
-    : batcher_(batcher), finishOnTheWayBack_(glDrawsOnLlvmpipe()) {}
+    : batcher_(batcher), waitsAroundPictures_(glDrawsOnLlvmpipe()) {}
 
 void RenderTargets::push(const RenderTarget& target, std::optional<std::uint32_t> clearArgb) {
     batcher_.flush();
+    if (waitsAroundPictures_ && depth_ > 0) glFinish();
     if (depth_ == levels_.size()) levels_.emplace_back();
     Level& level = levels_[depth_++];
     level.target = target;
@@ -55,7 +56,7 @@ void RenderTargets::pop() {
         glDisable(GL_STENCIL_TEST);
         return;
     }
-    if (finishOnTheWayBack_) glFinish();
+    if (waitsAroundPictures_) glFinish();
     bind(top());
     applyClipping(top());
 }

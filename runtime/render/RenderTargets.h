@@ -70,14 +70,14 @@ class RenderTargets {
     Batcher& batcher_;
     // llvmpipe draws each run of drawing into one target as a scene of its own, on its
     // threads, while the next is being built. A texture drawn into by a scene stays marked as
-    // being drawn into for as long as that scene is not reused, and once it has made a few
-    // scenes at once it reuses only its first, after waiting for it to finish. Then every frame
-    // that shows a picture drawn in one of the others would break its scene in two there and
-    // wait for the first half to be drawn. Waiting for everything to be finished on the way
-    // back from a picture to the target it is drawn for keeps it to a scene or two besides the
-    // one of the frame before, reused in turn; the target below needs the picture finished
-    // anyway, while on the way into a picture the target below goes on being drawn.
-    bool finishOnTheWayBack_ = false;
+    // being drawn into until that scene is reused, and it reuses the first of its scenes that
+    // has finished: once everything has finished, always the first. A picture drawn in any
+    // other scene stays marked for good, and every frame that shows it breaks its scene in two
+    // there and waits for the first half to be drawn (three times the CPU of a celebration
+    // frame, once its pictures were made again on the display). Waiting for everything to be
+    // finished on the way into a picture and on the way back keeps every picture in the first
+    // scene, released when the target below goes on in it.
+    bool waitsAroundPictures_ = false;
     // The levels in use are the first `depth_`; those above stay, with their scissor lists'
     // room, for the next push.
     std::vector<Level> levels_;
