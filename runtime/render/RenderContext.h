@@ -41,6 +41,10 @@ struct RenderContext {
     // texel, which gives the same pixels: where GL samples on the CPU (llvmpipe), smoothing
     // costs four texel fetches for one.
     bool nearestWhereTexelsFit = glDrawsOnLlvmpipe();
+    // Whether the display is left uncleared under a backdrop that will cover it: on llvmpipe
+    // the clear is a pass over every pixel; a tiling GPU wants it, to skip loading the last
+    // frame.
+    bool skipsClearUnderBackdrop = glDrawsOnLlvmpipe();
 
     void collectGarbage() {
         textures.collectGarbage();

@@ -27,10 +27,14 @@ void RenderTargets::push(const RenderTarget& target, std::optional<std::uint32_t
     bind(level);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
-    if (!clearArgb) return;
-    float a = static_cast<float>(*clearArgb >> 24) / 255.0f;
+    if (clearArgb) clear(*clearArgb);
+}
+
+void RenderTargets::clear(std::uint32_t argb) {
+    batcher_.flush();
+    const float a = static_cast<float>(argb >> 24) / 255.0f;
     auto channel = [&](int shift) {
-        return static_cast<float>((*clearArgb >> shift) & 0xFF) / 255.0f * a;
+        return static_cast<float>((argb >> shift) & 0xFF) / 255.0f * a;
     };
     glClearColor(channel(16), channel(8), channel(0), a);
     glClear(GL_COLOR_BUFFER_BIT);

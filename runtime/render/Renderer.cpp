@@ -27,6 +27,7 @@ void Renderer::setFillPath(FillPath path) {
     context_->batcher.setGeneralPaint(general);
     context_->keepPictures = !general;
     context_->nearestWhereTexelsFit = !general && render::glDrawsOnLlvmpipe();
+    context_->skipsClearUnderBackdrop = !general && render::glDrawsOnLlvmpipe();
 }
 
 void Renderer::upload(const std::shared_ptr<TextureSource>& picture) {
@@ -56,8 +57,10 @@ void Renderer::render(const Stage& stage) {
     stageHeight_ = stage.stageHeight();
     const Matrix view{static_cast<float>(width_) / stage.stageWidth(),   0, 0,
                       static_cast<float>(height_) / stage.stageHeight(), 0, 0};
-    c.targets.push({screenFramebuffer_, width_, height_, true, view}, 0xFF000000u | background_);
+    c.targets.push({screenFramebuffer_, width_, height_, true, view}, std::nullopt);
     render::SceneDrawer drawer(c, stage);
+    if (!c.skipsClearUnderBackdrop || !drawer.coveredByABackdrop(stage, view, {}))
+        c.targets.clear(0xFF000000u | background_);
     drawer.drawContent(stage, view, {});
     c.targets.pop();
     drawCalls_ = c.batcher.drawCalls();

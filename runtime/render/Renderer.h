@@ -25,9 +25,10 @@ class Renderer {
     // needs (a solid fill reads no texture, the colour matrix only under a filter), and a
     // blurred object keeps its blurred picture while it and all it holds stay the same, and on
     // a GL that samples on the CPU a picture whose texels lie one on each pixel is sampled at
-    // its nearest texel. `General`: every batch through the one program that does everything,
-    // every blur made again each frame and every picture smoothed as asked, the reference the
-    // fitted path is measured and compared against.
+    // its nearest texel and the display is not cleared under a backdrop that covers it.
+    // `General`: every batch through the one program that does everything, every blur made
+    // again each frame, every picture smoothed as asked and the display cleared every frame,
+    // the reference the fitted path is measured and compared against.
     enum class FillPath { Fitted, General };
 
     // Throws std::runtime_error when the shaders do not build.

@@ -159,6 +159,23 @@ std::size_t SceneDrawer::firstShown(const std::vector<DisplayObjectPtr>& childre
     return 0;
 }
 
+bool SceneDrawer::coveredByABackdrop(const DisplayObject& object, const Matrix& toTarget,
+                                     const ColorState& color, int holdersDeep) const {
+    const DisplayObjectContainer* container = object.asContainer();
+    if (!container || holdersDeep <= 0) return false;
+    for (const DisplayObjectPtr& child : container->children()) {
+        if (child->opaqueBackground && coversTarget(*child, toTarget, color)) return true;
+        // Only down through holders that draw what they hold as it is, straight to the target.
+        if (!child->visible || child->isMask() || child->mask() || !child->filters.empty() ||
+            child->cacheAsBitmap || !(child->alpha > 0))
+            continue;
+        if (coveredByABackdrop(*child, toTarget * child->localMatrix(), contentColor(*child, color),
+                               holdersDeep - 1))
+            return true;
+    }
+    return false;
+}
+
 bool SceneDrawer::coversTarget(const DisplayObject& object, const Matrix& parentToTarget,
                                const ColorState& parentColor) const {
     if (!object.visible || object.isMask() || object.mask() || !object.filters.empty())

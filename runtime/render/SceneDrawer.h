@@ -26,6 +26,11 @@ class SceneDrawer {
                     const ColorState& color);
     // Draws what `object` shows and holds, `toTarget` being its own space's mapping.
     void drawContent(const DisplayObject& object, const Matrix& toTarget, const ColorState& color);
+    // Whether something `object` holds, a few holders deep at most, will cover the whole
+    // target with its opaque background, as a screen's backdrop does: what the target held
+    // before, its clear included, is then never seen.
+    bool coveredByABackdrop(const DisplayObject& object, const Matrix& toTarget,
+                            const ColorState& color, int holdersDeep = 4) const;
 
   private:
     // The colour of what `object` shows and holds, under a parent of colour `parent`.

@@ -85,8 +85,9 @@ TEST_F(FillPathTest, ArtOnWholePixelsLooksTheSameOnBothPaths) {
 }
 
 // An object whose opaque background covers the whole display, as a screen's backdrop does,
-// hides everything drawn before it: that is not drawn at all. One that leaves any of the
-// display uncovered, or lets what lies under it show through, hides nothing.
+// hides everything drawn before it: that is not drawn at all, nor is the display cleared. One
+// that leaves any of the display uncovered, or lets what lies under it show through, hides
+// nothing: nothing of the frame before shows there.
 TEST_F(FillPathTest, WhatAnOpaqueBackdropCoversIsNotDrawn) {
     struct Backdrop {
         const char* name;
@@ -122,8 +123,13 @@ TEST_F(FillPathTest, WhatAnOpaqueBackdropCoversIsNotDrawn) {
             backdrop->addChild(rectShape(100, 200, 80, 80, 0xFFFFFF));
             stage.addChild(backdrop);
             way.apply(stage, *backdrop);
+            // A frame of another colour before, which must not show anywhere.
+            Stage before;
+            before.addChild(rectShape(0, 0, 480, 800, 0x22EE22));
+            draw(before, FillPath::Fitted);
             const Frame frame = draw(stage, FillPath::Fitted);
             drawCalls = renderer.drawCalls();
+            EXPECT_EQ(pixelsOff(frame, draw(stage, FillPath::General)), 0);
             return frame;
         };
         int callsWith = 0, callsWithout = 0;
