@@ -102,10 +102,13 @@ KVFinalDressupOutput::KVFinalDressupOutput(std::shared_ptr<const rt::Timeline> t
         holder->x = kSignatureAt.x;
         holder->y = kSignatureAt.y;
     }
-    // The card and the ribbon stand still over the look as well: each shown from a picture of
-    // itself, a plain copy, rather than drawn again from the art's pages on every frame.
+    // The card and the ribbon stand still over the look as well, and the two buttons once
+    // they have slid in: each shown from a picture of itself, a plain copy, rather than drawn
+    // again from the art's pages on every frame.
     for (const char* still : {"signature", "professionOutput"})
         if (auto art = getChildByName(still)) art->cacheAsBitmap = true;
+    for (const auto& button : {btnReplay_, btnSetting_})
+        if (button) button->cacheAsBitmap = true;
     showFinalOutput();
 }
 
