@@ -77,9 +77,11 @@ void drawBitmap(RenderContext& context, const Bitmap& bitmap, const Matrix& toTa
                 const ColorState& color, bool asMask) {
     const std::optional<BitmapTexture> picture = bitmapTexture(context, bitmap);
     if (!picture) return;
-    const Rect frame{0, 0, static_cast<float>(picture->width), static_cast<float>(picture->height)};
+    const Rect frame = picture->frame();
+    const bool smooth =
+        smoothSampling(context, bitmap.smoothing, toTarget, frame, picture->texels());
     context.batcher.addQuad(
-        stateFor(context, picture->texture, bitmap.smoothing, color, asMask),
+        stateFor(context, picture->texture, smooth, color, asMask),
         quadVertices(toTarget, frame, 0, 0, picture->uMax, picture->vMax, color.vertex));
 }
 
@@ -126,10 +128,7 @@ std::optional<PixelRect> axisAlignedRect(const DisplayObject& mask, const Matrix
     }
     Rect local = shape->graphics.bounds();
     if (local.empty()) return std::nullopt;
-    Rect r = m.transformRect(local);
-    int left = static_cast<int>(std::lround(r.x)), top = static_cast<int>(std::lround(r.y));
-    return PixelRect{left, top, static_cast<int>(std::lround(r.right())) - left,
-                     static_cast<int>(std::lround(r.bottom())) - top};
+    return PixelRect::nearest(m.transformRect(local));
 }
 
 }  // namespace rt::render

@@ -33,6 +33,7 @@ struct BitmapTexture {
     float uMax = 1, vMax = 1;
     int texelsWide = 0, texelsHigh = 0;
 
+    Rect frame() const { return {0, 0, static_cast<float>(width), static_cast<float>(height)}; }
     Rect texels() const {
         return {0, 0, static_cast<float>(texelsWide), static_cast<float>(texelsHigh)};
     }

@@ -1,6 +1,5 @@
 #include "runtime/render/MaskedBitmap.h"
 
-#include <cmath>
 #include <limits>
 
 #include "runtime/display/DisplayObjectContainer.h"
@@ -57,22 +56,11 @@ bool drawBitmapThroughShape(RenderContext& context, const Bitmap& bitmap, const 
     indices.assign(mesh.indices.begin(), mesh.indices.end());
 
     // The shape may reach past the bitmap, where nothing of it shows.
-    const Rect shown = toTarget.transformRect(
-        {0, 0, static_cast<float>(picture->width), static_cast<float>(picture->height)});
-    const RenderTarget& target = context.targets.current();
-    const bool coversTarget = shown.x <= 0 && shown.y <= 0 &&
-                              shown.right() >= static_cast<float>(target.width) &&
-                              shown.bottom() >= static_cast<float>(target.height);
-    if (!coversTarget) {
-        const int left = static_cast<int>(std::lround(shown.x));
-        const int top = static_cast<int>(std::lround(shown.y));
-        context.targets.pushScissor({left, top, static_cast<int>(std::lround(shown.right())) - left,
-                                     static_cast<int>(std::lround(shown.bottom())) - top});
-    }
-    const bool smooth = smoothSampling(
-        context, bitmap.smoothing, toTarget,
-        {0, 0, static_cast<float>(picture->width), static_cast<float>(picture->height)},
-        picture->texels());
+    const Rect shown = toTarget.transformRect(picture->frame());
+    const bool coversTarget = context.targets.current().coveredBy(shown);
+    if (!coversTarget) context.targets.pushScissor(PixelRect::nearest(shown));
+    const bool smooth =
+        smoothSampling(context, bitmap.smoothing, toTarget, picture->frame(), picture->texels());
     context.batcher.add({nullptr, picture->texture, smooth, color.matrix}, vertices, indices);
     if (!coversTarget) context.targets.popScissor();
     return true;

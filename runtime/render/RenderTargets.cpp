@@ -1,10 +1,17 @@
 #include "runtime/render/RenderTargets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/render/GlExtensions.h"
 
 namespace rt::render {
+
+PixelRect PixelRect::nearest(const Rect& r) {
+    const int left = static_cast<int>(std::lround(r.x)), top = static_cast<int>(std::lround(r.y));
+    return {left, top, static_cast<int>(std::lround(r.right())) - left,
+            static_cast<int>(std::lround(r.bottom())) - top};
+}
 
 PixelRect PixelRect::intersected(const PixelRect& o) const {
     int left = std::max(x, o.x), top = std::max(y, o.y);

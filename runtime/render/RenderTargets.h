@@ -13,6 +13,8 @@ namespace rt::render {
 // A rectangle of whole target pixels, y counted from the top.
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
+    // The pixels whose centres `r` (in target pixels) holds, its edges on whole pixels.
+    static PixelRect nearest(const Rect& r);
     PixelRect intersected(const PixelRect& o) const;
     bool empty() const { return width <= 0 || height <= 0; }
 };
@@ -24,6 +26,12 @@ struct RenderTarget {
     int height = 0;
     bool flipY = false;   // the window's rows run from the bottom
     Matrix rootToTarget;  // from the space of the tree being drawn to target pixels
+
+    // Whether `r` (in target pixels) holds the whole target.
+    bool coveredBy(const Rect& r) const {
+        return r.x <= 0 && r.y <= 0 && r.right() >= static_cast<float>(width) &&
+               r.bottom() >= static_cast<float>(height);
+    }
 };
 
 // The stack of targets being drawn into, each with its own clipping: scissor rectangles for

@@ -185,11 +185,7 @@ bool SceneDrawer::coversTarget(const DisplayObject& object, const Matrix& parent
     if (!staysOpaque(out, parentColor.matrix)) return false;
     const Matrix toTarget = parentToTarget * object.localMatrix();
     if (toTarget.b != 0 || toTarget.c != 0) return false;
-    const Rect covered = toTarget.transformRect(stillBounds(object));
-    const RenderTarget& target = context_.targets.current();
-    return covered.x <= 0 && covered.y <= 0 &&
-           covered.right() >= static_cast<float>(target.width) &&
-           covered.bottom() >= static_cast<float>(target.height);
+    return context_.targets.current().coveredBy(toTarget.transformRect(stillBounds(object)));
 }
 
 bool SceneDrawer::drawThroughMaskShape(const DisplayObject& object, const DisplayObject& mask,
