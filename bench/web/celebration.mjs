@@ -11,8 +11,9 @@
 //
 // The peers' own figures, when given (PEERS_TABLE: the table their measure prints), are
 // printed beside the game's with the ratios; bench/web/run-celebration runs the peers and this
-// in one go.
-// Usage: node celebration.mjs SITE_DIR   (FRAMES: 600 unless set)
+// in one go. Given an earlier build of the site too, it is measured in the same run, scene by
+// scene after the new one, as "earlier".
+// Usage: node celebration.mjs SITE_DIR [EARLIER_SITE_DIR]   (FRAMES: 600 unless set)
 import path from "node:path";
 import { createRequire } from "node:module";
 
@@ -21,7 +22,7 @@ const tests = path.resolve(here, "../../tests/web");
 const { chromium } = createRequire(`${tests}/`)("playwright-core");
 const { serve } = await import(`${tests}/static-server.mjs`);
 
-const siteDir = path.resolve(process.argv[2]);
+const [siteDir, earlierDir] = process.argv.slice(2, 4).map((dir) => path.resolve(dir));
 const FRAMES = Number(process.env.FRAMES || 600);
 const COUNTED_FRAMES = 30;
 // The peers' warm-up, in the game's logical frames (30 a second), from the shower's start 15
@@ -79,7 +80,7 @@ async function openScene(browser, base, scene, initScript) {
   return page;
 }
 
-async function measure(browser, base, scene) {
+async function measure(browser, base, scene, who) {
   const page = await openScene(browser, base, scene, timeFrames);
   await page.evaluate((frames) => { window.kvFramesLeft = frames; }, FRAMES);
   await page.waitForFunction(() => window.kvFramesLeft === 0, null, { timeout: 120000, polling: 100 });
@@ -87,12 +88,12 @@ async function measure(browser, base, scene) {
   if (process.env.SHOT) await page.screenshot({ path: process.env.SHOT.replace(/\.png$/, `-${scene}.png`) });
   await page.context().close();
   return {
-    who: `kivaro ${scene}`, live: `${Math.min(...live)}/${Math.round(live.reduce((a, b) => a + b) / live.length)}/${Math.max(...live)}`,
+    who: `${who} ${scene}`, live: `${Math.min(...live)}/${Math.round(live.reduce((a, b) => a + b) / live.length)}/${Math.max(...live)}`,
     jsMedian: pct(work, 0.5), jsP95: pct(work, 0.95), rafMedian: pct(gaps, 0.5),
   };
 }
 
-async function countCalls(browser, base, scene) {
+async function countCalls(browser, base, scene, who) {
   const page = await openScene(browser, base, scene, countGLCalls);
   const from = await page.evaluate(() => { window.kvCounting = true; return window.kivaroFrame; });
   // Logical frames run at 30 a second and animation frames at 60: the count is per animation frame.
@@ -107,18 +108,23 @@ async function countCalls(browser, base, scene) {
   const total = Object.values(calls).reduce((a, b) => a + b, 0);
   const byName = Object.entries(calls).sort((a, b) => b[1] - a[1])
     .map(([name, n]) => `${name} ${(n / rafs).toFixed(1)}`).join(", ");
-  console.log(`kivaro ${scene}: ${(total / rafs).toFixed(1)} WebGL calls per animation frame ` +
+  console.log(`${who} ${scene}: ${(total / rafs).toFixed(1)} WebGL calls per animation frame ` +
               `(${rafs} frames, ${logical} logical): ${byName}`);
 }
 
-const server = await serve(siteDir);
-const base = `http://127.0.0.1:${server.address().port}`;
+const sites = [{ who: "kivaro", dir: siteDir }, ...(earlierDir ? [{ who: "earlier", dir: earlierDir }] : [])];
+for (const site of sites) {
+  site.server = await serve(site.dir);
+  site.base = `http://127.0.0.1:${site.server.address().port}`;
+}
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--enable-unsafe-swiftshader"] });
 const rows = [];
-for (const scene of ["celebration", "shower"]) rows.push(await measure(browser, base, scene));
-for (const scene of ["celebration", "shower"]) await countCalls(browser, base, scene);
+for (const scene of ["celebration", "shower"])
+  for (const site of sites) rows.push(await measure(browser, site.base, scene, site.who));
+for (const scene of ["celebration", "shower"])
+  for (const site of sites) await countCalls(browser, site.base, scene, site.who);
 await browser.close();
-server.close();
+for (const site of sites) site.server.close();
 
 // The peers' rows of their table: name, live at warm-up, live min/mean/max, JS median, p95, rAF.
 const peers = (process.env.PEERS_TABLE || "").split("\n")
@@ -131,5 +137,9 @@ console.log("who                live min/mean/max   JS med   JS p95  rAF med");
 for (const r of [...peers, ...rows])
   console.log(`${r.who.padEnd(18)} ${r.live.padEnd(18)} ${f(r.jsMedian)}  ${f(r.jsP95)}  ${f(r.rafMedian)}`);
 for (const peer of peers)
-  for (const row of rows)
+  for (const row of rows.filter((r) => r.who.startsWith("kivaro")))
     console.log(`${row.who} / ${peer.who}: ${(row.jsMedian / peer.jsMedian).toFixed(2)}${peer.who === "pixi" ? " (goal: at most 0.5)" : ""}`);
+for (const row of rows.filter((r) => r.who.startsWith("earlier"))) {
+  const now = rows.find((r) => r.who === row.who.replace("earlier", "kivaro"));
+  console.log(`${now.who} / ${row.who}: ${(now.jsMedian / row.jsMedian).toFixed(2)}`);
+}

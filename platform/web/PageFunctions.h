@@ -25,4 +25,16 @@ void kv_game_ended();
 // Hands the page the end of a scripted run: its exit code, the dump (JSON) and what went
 // wrong (empty when nothing did).
 void kv_script_ended(int exitCode, const char* dumpJson, const char* errors);
+
+// Music through Web Audio, on the sound output's audio context. Plays the OGG Vorbis file at
+// `path` (in the program's file system) from `startMs`, `plays` times in all, once the browser
+// has decoded it; the id of the playing, or 0 when there is no sound output or no such file.
+int kv_music_play(const char* path, double startMs, int plays);
+void kv_music_set_volume(int id, double volume, double pan);
+// Where the playing is within the track; 0 until it has started.
+double kv_music_position_ms(int id);
+// Played all its plays, or the track could not be decoded.
+bool kv_music_has_ended(int id);
+// Stops the playing and forgets it.
+void kv_music_stop(int id);
 }

@@ -23,7 +23,8 @@ bool audioSwitchedOff() {
 
 }  // namespace
 
-AudioDevice::AudioDevice(StreamDecoding decoding) : decoding_(decoding) {}
+AudioDevice::AudioDevice(StreamDecoding decoding, MusicOutputOpener openMusic)
+    : decoding_(decoding), openMusic_(openMusic) {}
 
 AudioDevice::~AudioDevice() {
     close();
@@ -55,6 +56,7 @@ bool AudioDevice::open() {
     freeSources_ = allSources_;
     worker_ = decoding_ == StreamDecoding::OwnThread ? makeThreadStreamWorker()
                                                      : makeMainLoopStreamWorker();
+    music_ = openMusic_();
     life_ = std::make_shared<int>(0);
     return true;
 }
@@ -67,6 +69,7 @@ void AudioDevice::close() {
     allSources_.clear();
     freeSources_.clear();
     worker_.reset();
+    music_.reset();
     life_.reset();
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
@@ -130,12 +133,15 @@ unsigned AudioDevice::createBuffer(int channels, int sampleRate, const std::int1
 
 std::shared_ptr<SoundChannel> AudioDevice::play(std::shared_ptr<Sound> sound, double startMs,
                                                 int loops, const SoundTransform& transform) {
-    if (!isOpen() || freeSources_.empty()) return nullptr;
+    if (!isOpen()) return nullptr;
+    const int plays = std::max(1, loops);
+    if (sound->isStreamed() && music_)
+        return playMusic(std::move(sound), startMs, plays, transform);
+    if (freeSources_.empty()) return nullptr;
     const ALuint source = freeSources_.back();
     freeSources_.pop_back();
     const auto startFrame = std::clamp<std::int64_t>(
         static_cast<std::int64_t>(startMs * sound->sampleRate_ / 1000.0), 0, sound->frames_ - 1);
-    const int plays = std::max(1, loops);
     alGetError();
     std::unique_ptr<StreamQueue> stream;
     if (sound->isStreamed()) {
@@ -154,11 +160,23 @@ std::shared_ptr<SoundChannel> AudioDevice::play(std::shared_ptr<Sound> sound, do
     return channel;
 }
 
+std::shared_ptr<SoundChannel> AudioDevice::playMusic(std::shared_ptr<Sound> sound, double startMs,
+                                                     int plays, const SoundTransform& transform) {
+    auto playing = music_->play(sound->path_, std::clamp(startMs, 0.0, sound->lengthMs()), plays);
+    if (!playing) return nullptr;
+    auto channel = std::make_shared<SoundChannel>(SoundChannel::Key{}, *this, std::move(sound),
+                                                  std::move(playing), transform);
+    playing_.push_back(channel);
+    return channel;
+}
+
 void AudioDevice::release(SoundChannel& channel, double endPositionMs) {
     const ALuint source = channel.detach(endPositionMs);
-    alSourceStop(source);
-    alSourcei(source, AL_BUFFER, 0);
-    freeSources_.push_back(source);
+    if (source != 0) {
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, 0);
+        freeSources_.push_back(source);
+    }
     std::erase_if(playing_, [&channel](const auto& entry) { return entry.get() == &channel; });
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/MusicOutput.h"
 #include "runtime/audio/SoundTransform.h"
 
 namespace rt {
@@ -21,7 +22,9 @@ inline constexpr const char* kAudioSwitchVariable = "KIVARO_AUDIO";
 // The sound output, on OpenAL. Until open() succeeds the device is absent: sounds load but
 // every play gives no channel, and nothing fails. The host opens it at start-up, before the
 // sounds are loaded, and calls update() every frame. An output that goes away while the game
-// runs (OpenAL reports it disconnected) closes: the game goes on in silence.
+// runs (OpenAL reports it disconnected) closes: the game goes on in silence. Streamed sounds
+// (music) play through the platform's music output where the platform has one, else OpenAL
+// plays them as they are decoded.
 class AudioDevice {
   public:
     // How many sounds may play at once.
@@ -30,7 +33,11 @@ class AudioDevice {
     // Who decodes the streamed sounds: a thread of their own, or the main loop in update().
     enum class StreamDecoding { OwnThread, MainLoop };
 
-    explicit AudioDevice(StreamDecoding decoding = defaultStreamDecoding());
+    // Opens the platform's music output beside OpenAL's; null where there is none.
+    using MusicOutputOpener = std::unique_ptr<platform::MusicOutput> (*)();
+
+    explicit AudioDevice(StreamDecoding decoding = defaultStreamDecoding(),
+                         MusicOutputOpener openMusic = platform::openMusicOutput);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -67,11 +74,16 @@ class AudioDevice {
     std::weak_ptr<const void> life() const { return life_; }
     std::shared_ptr<SoundChannel> play(std::shared_ptr<Sound> sound, double startMs, int loops,
                                        const SoundTransform& transform);
+    // A streamed sound through the platform's music output.
+    std::shared_ptr<SoundChannel> playMusic(std::shared_ptr<Sound> sound, double startMs, int plays,
+                                            const SoundTransform& transform);
     // Ends a channel, which keeps `endPositionMs` as its position, and takes back its source.
     void release(SoundChannel& channel, double endPositionMs);
 
     const StreamDecoding decoding_;
-    std::unique_ptr<StreamWorker> worker_;  // while open
+    const MusicOutputOpener openMusic_;
+    std::unique_ptr<StreamWorker> worker_;          // while open
+    std::unique_ptr<platform::MusicOutput> music_;  // while open, where the platform has one
     ALCdevice* device_ = nullptr;
     bool canTellDisconnect_ = false;
     ALCcontext* context_ = nullptr;

@@ -42,14 +42,26 @@ SoundChannel::SoundChannel(Key, AudioDevice& device, std::shared_ptr<Sound> soun
     alSourcePlay(source_);
 }
 
+SoundChannel::SoundChannel(Key, AudioDevice& device, std::shared_ptr<Sound> sound,
+                           std::unique_ptr<platform::MusicPlaying> music,
+                           const SoundTransform& transform)
+    : device_(&device),
+      sound_(std::move(sound)),
+      music_(std::move(music)),
+      source_(0),
+      playsToQueue_(0) {
+    setSoundTransform(transform);
+}
+
 SoundChannel::~SoundChannel() = default;
 
 void SoundChannel::stop() {
-    if (source_ != 0) device_->release(*this, position());
+    if (isPlaying()) device_->release(*this, position());
 }
 
 void SoundChannel::setSoundTransform(const SoundTransform& transform) {
     transform_ = {std::max(0.0, transform.volume), std::clamp(transform.pan, -1.0, 1.0)};
+    if (music_) music_->setVolume(transform_.volume, transform_.pan);
     if (source_ == 0) return;
     // OpenAL holds each source's gain at or below its maximum gain, 1 unless raised: raising
     // it lets a volume above 1 really amplify.
@@ -61,7 +73,8 @@ void SoundChannel::setSoundTransform(const SoundTransform& transform) {
 }
 
 double SoundChannel::position() const {
-    if (source_ == 0) return endPositionMs_;
+    if (!isPlaying()) return endPositionMs_;
+    if (music_) return music_->positionMs();
     if (stream_)
         return static_cast<double>(stream_->positionFrames(source_)) * 1000.0 / sound_->sampleRate_;
     // The offset counts from the first buffer still queued: fold it into one loop.
@@ -80,6 +93,7 @@ void SoundChannel::queueLoops() {
 }
 
 bool SoundChannel::service() {
+    if (music_) return !music_->hasEnded();
     if (stream_) return serviceStream();
     for (ALint played = sourceInt(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
         ALuint buffer = 0;
@@ -110,6 +124,7 @@ unsigned SoundChannel::detach(double endPositionMs) {
         stream_->end(source_);
         stream_.reset();
     }
+    music_.reset();
     const unsigned source = source_;
     source_ = 0;
     device_ = nullptr;

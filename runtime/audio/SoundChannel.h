@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/audio/MusicOutput.h"
 #include "runtime/audio/SoundTransform.h"
 
 namespace rt {
@@ -24,13 +25,16 @@ class SoundChannel {
     SoundChannel(Key, AudioDevice& device, std::shared_ptr<Sound> sound, unsigned source,
                  std::int64_t startFrame, int plays, const SoundTransform& transform,
                  std::unique_ptr<StreamQueue> stream = nullptr);
+    // Plays a streamed sound through the platform's music output.
+    SoundChannel(Key, AudioDevice& device, std::shared_ptr<Sound> sound,
+                 std::unique_ptr<platform::MusicPlaying> music, const SoundTransform& transform);
     ~SoundChannel();
     SoundChannel(const SoundChannel&) = delete;
     SoundChannel& operator=(const SoundChannel&) = delete;
 
     // Ends the playing at once; no completion runs. Nothing happens once it has ended.
     void stop();
-    bool isPlaying() const { return source_ != 0; }
+    bool isPlaying() const { return device_ != nullptr; }
 
     SoundTransform soundTransform() const { return transform_; }
     // Changes the volume and pan at once. A negative volume counts as 0, the pan is kept
@@ -50,14 +54,15 @@ class SoundChannel {
     // Keeps the loops coming; false once the last one has played out.
     bool service();
     bool serviceStream();
-    // Lets go of the device's source (which the device takes back) and remembers where
-    // the playing stood.
+    // Lets go of the device's source (which the device takes back; 0 for music played by the
+    // platform) and remembers where the playing stood.
     unsigned detach(double endPositionMs);
     void queueLoops();
 
     AudioDevice* device_;
     std::shared_ptr<Sound> sound_;
     std::unique_ptr<StreamQueue> stream_;
+    std::unique_ptr<platform::MusicPlaying> music_;
     unsigned source_;
     int playsToQueue_;
     double endPositionMs_ = 0;

@@ -237,6 +237,41 @@ await check("the tab in the background stops the sound, and it comes back", asyn
   assert.ok((await page.evaluate(() => window.kivaroAudioStates())).includes("running"), "sound did not come back");
 });
 
+// The welcome screen's settings panel open, with the music on and then off.
+const settingsOpen = ["wait 150", "tap btnSetting", "wait 30"];
+const musicOn = await positionsAfter(settingsOpen);
+const musicOff = await positionsAfter([...settingsOpen, "tap s1", "wait 10"]);
+// A page of its own on `device`, the game started on it.
+async function openGame(device) {
+  const context = await browser.newContext(device);
+  const opened = await context.newPage();
+  opened.on("pageerror", (error) => errors.push(error.message));
+  await opened.goto(address);
+  await started(opened);
+  return [context, opened];
+}
+
+await check("the music loops in the browser's own player, and its volume follows the music toggle", async () => {
+  const [context, listening] = await openGame(PHONE);
+  await listening.waitForTimeout(5000);
+  await tapStage(listening, PHONE, musicOn.btnSetting);
+  await listening.waitForTimeout(1500);
+  const music = () => listening.evaluate(() => window.kivaroMusic());
+  const playing = await music();
+  assert.equal(playing.length, 1, `not one music: ${JSON.stringify(playing)}`);
+  assert.ok(playing[0].started && playing[0].loops && playing[0].volume > 0, `the music does not loop aloud: ${JSON.stringify(playing)}`);
+  await listening.waitForTimeout(500);
+  assert.ok((await music())[0].playedSeconds > playing[0].playedSeconds, "the music stands still");
+  await tapStage(listening, PHONE, musicOn.s1);
+  await listening.waitForTimeout(500);
+  assert.deepEqual((await music()).map((each) => each.volume), [0], "the music sounds on when switched off");
+  await tapStage(listening, PHONE, musicOff.s2);
+  await listening.waitForTimeout(500);
+  const back = await music();
+  assert.ok(back.length === 1 && back[0].volume > 0 && back[0].track === playing[0].track, `the music did not come back: ${JSON.stringify(back)}`);
+  await context.close();
+});
+
 await check("a second visit starts offline from the service worker", async () => {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(async () => (await caches.keys()).some((name) => name.startsWith("kivaro-")), null, { timeout: 60000 });
@@ -275,11 +310,7 @@ await check("a screen at pixel ratio 1 fetches the 1x art only", async () => {
 });
 
 await check("the tablet shows the whole stage", async () => {
-  const tablet = await browser.newContext(TABLET);
-  const tabletPage = await tablet.newPage();
-  tabletPage.on("pageerror", (error) => errors.push(error.message));
-  await tabletPage.goto(address);
-  await started(tabletPage);
+  const [tablet, tabletPage] = await openGame(TABLET);
   await tabletPage.waitForTimeout(3000);
   await tabletPage.screenshot({ path: path.join(docsDir, "welcome-tablet.png") });
   const canvas = await tabletPage.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);

@@ -187,6 +187,21 @@
     },
   };
   window.kivaroAudioStates = window.Module.kivaroAudioStates;
+  // What tests read: the music playing (see page_library.js), each with its track, whether it
+  // has started and loops, its volume, and how long it has played.
+  window.kivaroMusic = function () {
+    var playing = window.Module.kvMusic ? window.Module.kvMusic.playing : {};
+    return Object.keys(playing).map(function (id) {
+      var music = playing[id];
+      return {
+        track: music.track.slice(music.track.lastIndexOf("/") + 1),
+        started: music.source !== null,
+        loops: music.source !== null && music.source.loop,
+        volume: music.gain.gain.value,
+        playedSeconds: music.source ? music.context.currentTime - music.startedAt : 0,
+      };
+    });
+  };
 
   // The worker keeps the files for playing offline, with the art of the scale the page uses.
   if ("serviceWorker" in navigator && window.isSecureContext) {
