@@ -1,5 +1,7 @@
 #include "game/shell/KVMyTransitionManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "game/shell/Kivaro.h"
@@ -7,7 +9,7 @@
 namespace kv {
 
 void KVMyTransitionManager::init(const std::shared_ptr<rt::BitmapData>& picture, int mode,
-                                 std::function<void()> drawPicture) {
+                                 DrawPicture drawPicture) {
     typeNumber = mode;
     drawPicture_ = std::move(drawPicture);
     // The shell's own picture of the new screen, shown as it is: nothing draws into it while
@@ -38,7 +40,7 @@ void KVMyTransitionManager::onFrame(rt::Event&) {
             return;
         case Phase::PictureFrame:
             phase_ = Phase::Growing;
-            if (drawPicture_) std::exchange(drawPicture_, nullptr)();
+            drawPictureBand();
             return;
         case Phase::Growing:
             break;
@@ -49,7 +51,27 @@ void KVMyTransitionManager::onFrame(rt::Event&) {
         mainCircle->scaleX += kGrowthPerFrame;
         mainCircle->scaleY += kGrowthPerFrame;
     }
-    if (done()) finish();
+    if (done()) return finish();
+    drawPictureBand();
+}
+
+void KVMyTransitionManager::drawPictureBand() {
+    if (!drawPicture_ || pictureWhole_) return;
+    ++bandsDrawn_;
+    constexpr float kStageMiddle = 400, kHalfStage = 400;
+    float top = kStageMiddle - kHalfStage * static_cast<float>(bandsDrawn_) / kPictureFrames;
+    float bottom = kStageMiddle + kHalfStage * static_cast<float>(bandsDrawn_) / kPictureFrames;
+    if (bandsDrawn_ == kPictureFrames) {
+        top = -std::numeric_limits<float>::infinity();
+        bottom = std::numeric_limits<float>::infinity();
+    }
+    Kivaro* shell = asShell(parent());
+    if (mainCircle && shell) {
+        const rt::Rect shown = mainCircle->getBounds(shell);
+        top = std::min(top, shown.y);
+        bottom = std::max(bottom, shown.bottom());
+    }
+    pictureWhole_ = drawPicture_(top, bottom) || bandsDrawn_ == kPictureFrames;
 }
 
 bool KVMyTransitionManager::done() const {

@@ -21,12 +21,20 @@ class KVMyTransitionManager : public rt::MovieClip {
     // small) ends the reveal at once or after this many frames, so the Back key comes back.
     static constexpr int kLongestFrames = 60;
 
+    // Frames over which the new screen's picture is drawn, a band of rows at a time from the
+    // middle out, each band ahead of the circle: a whole screen drawn at once would take a few
+    // frames' time in one. All are drawn long before the new screen first moves.
+    static constexpr int kPictureFrames = 8;
+
+    // Draws the rows of the stage from `top` to `bottom` into the picture (or more); whether
+    // the picture is whole now.
+    using DrawPicture = std::function<bool(float top, float bottom)>;
     // Must run once the manager is on the shell: it takes the shell's circle. `drawPicture`
-    // draws the new screen into `picture`, on its own frame: the tap's frame already draws the
-    // old screen's picture, and the frame after it draws the new screen's and shows nothing
-    // new, so a window draws no frame then. The circle starts to grow on the frame after that.
-    void init(const std::shared_ptr<rt::BitmapData>& picture, int mode,
-              std::function<void()> drawPicture);
+    // draws rows of the new screen into `picture`, from the frame after the tap's (which
+    // already draws the old screen's picture): that frame draws the first band and shows
+    // nothing new, so a window draws no frame then. The circle starts to grow on the frame
+    // after that, and the picture's next bands are drawn as it grows.
+    void init(const std::shared_ptr<rt::BitmapData>& picture, int mode, DrawPicture drawPicture);
     void run();
 
     int typeNumber = 0;
@@ -37,12 +45,16 @@ class KVMyTransitionManager : public rt::MovieClip {
     void onFrame(rt::Event& event);
     // Whether the circle covers the stage, or never will.
     bool done() const;
+    // The next band of the picture, and all the circle shows.
+    void drawPictureBand();
     void finish();
     // The frames before the circle grows: the tap's, then the one that draws the picture.
     enum class Phase { TapFrame, PictureFrame, Growing };
-    std::function<void()> drawPicture_;
+    DrawPicture drawPicture_;
     Phase phase_ = Phase::TapFrame;
     int framesRun_ = 0;
+    int bandsDrawn_ = 0;
+    bool pictureWhole_ = false;
 };
 
 }  // namespace kv

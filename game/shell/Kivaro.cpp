@@ -372,16 +372,20 @@ void Kivaro::playTransition(int mode) {
     bmpHolder_ = std::make_shared<rt::Bitmap>(bmpData2_);
     addChildAt(bmpHolder_, 0);
     addChild(transitionManager_);
-    transitionManager_->init(bmpData1_, mode, [this, mode] { drawNewScreen(mode); });
+    transitionManager_->init(bmpData1_, mode, [this, mode](float top, float bottom) {
+        return drawNewScreen(mode, top, bottom);
+    });
     transitionManager_->run();
 }
 
-void Kivaro::drawNewScreen(int mode) {
+bool Kivaro::drawNewScreen(int mode, float top, float bottom) {
     rt::Renderer* renderer = rt::env().renderer;
-    if (!renderer) return;
+    if (!renderer) return true;
     if (mode == TRANSITION_TO_OUTPUT && outputScreen_)
-        renderer->drawScreenToShow(*outputScreen_, *bmpData1_);
+        return renderer->drawScreenToShow(*outputScreen_, *bmpData1_, top, bottom);
+    // A level, whose parts may fly in at once, is drawn whole.
     if (mode == TRANSITION_TO_LEVEL && container_) renderer->drawToBitmap(*container_, *bmpData1_);
+    return true;
 }
 
 void Kivaro::removeTransition(int mode) {

@@ -119,7 +119,9 @@ class Kivaro : public rt::MovieClip {
     void playTransition(int mode);
     void removeTransition(int mode);
     // Draws the screen a transition of `mode` leads to into bmpData1, the reveal's picture.
-    void drawNewScreen(int mode);
+    // Draws rows `top` to `bottom` of the new screen into its reveal's picture; whether the
+    // picture is whole.
+    bool drawNewScreen(int mode, float top, float bottom);
 
     void pauseGame();
     void unpauseGame();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/render/BlurPass.h"
+#include "runtime/render/DrawingFingerprint.h"
 #include "runtime/render/RenderContext.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SceneDrawer.h"
@@ -145,8 +146,34 @@ bool Renderer::finishCapture(std::uint64_t ticket, BitmapData& target) {
     return true;
 }
 
-void Renderer::drawScreenToShow(const DisplayObject& screen, BitmapData& target) {
-    if (target.isOnDisplay()) drawToDisplayBitmap(screen, target, {}, ScreenPicture::ToShow);
+bool Renderer::drawScreenToShow(const DisplayObject& screen, BitmapData& target, float top,
+                                float bottom) {
+    if (!target.isOnDisplay()) return true;
+    const float scaleY = static_cast<float>(height_) / stageHeight_;
+    const render::RowSpan all{
+        0, static_cast<int>(std::ceil(static_cast<float>(target.height()) * scaleY))};
+    std::uint64_t fingerprint = 0;
+    const bool fingerprinted = render::drawingFingerprint(screen, fingerprint);
+    // A screen that cannot be told the same from one frame to the next is drawn whole at once.
+    render::RowSpan wanted = all;
+    if (fingerprinted && bottom > top)
+        wanted = all.cut({static_cast<int>(std::floor(top * scaleY)),
+                          static_cast<int>(std::min(std::ceil(bottom * scaleY), 1e9f))});
+    ScreenToShow& shown = screenToShow_;
+    const bool samePicture =
+        shown.source.lock() == target.source() && shown.version == target.source()->version;
+    if (!samePicture) {
+        shown = {};
+    } else if (shown.fingerprinted != fingerprinted || shown.fingerprint != fingerprint) {
+        wanted = wanted.spanning(shown.rows);
+        shown.rows = {};
+    }
+    const auto [above, below] = shown.rows.missingFrom(wanted);
+    for (const render::RowSpan& rows : {above, below})
+        if (!rows.empty()) drawToDisplayBitmap(screen, target, {}, ScreenPicture::ToShow, rows);
+    shown = {target.source(), target.source()->version, fingerprinted, fingerprint,
+             shown.rows.joined(wanted)};
+    return shown.rows.holds(all);
 }
 
 void Renderer::drawShownScreen(const DisplayObject& screen, BitmapData& target) {
@@ -154,7 +181,8 @@ void Renderer::drawShownScreen(const DisplayObject& screen, BitmapData& target) 
 }
 
 void Renderer::drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& target,
-                                   const Matrix& transform, ScreenPicture kind) {
+                                   const Matrix& transform, ScreenPicture kind,
+                                   std::optional<render::RowSpan> rows) {
     RenderContext& c = *context_;
     const float scaleX = static_cast<float>(width_) / stageWidth_;
     const float scaleY = static_cast<float>(height_) / stageHeight_;
@@ -176,10 +204,13 @@ void Renderer::drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& tar
     c.targets.push(
         {fb.id, asDisplayed ? width : fb.width, asDisplayed ? height : fb.height, false, view},
         fresh ? std::optional<std::uint32_t>{0} : std::nullopt);
+    if (rows) c.targets.pushScissor({0, rows->top, width, rows->bottom - rows->top});
+    c.drawingRows = rows;
     render::SceneDrawer drawer(c, subtree);
     c.kept.makeAtOnce(kind == ScreenPicture::ToShow);
     drawer.drawContent(subtree, view, {});
     c.kept.makeAtOnce(false);
+    c.drawingRows.reset();
     c.targets.pop();
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     ++target.source()->version;

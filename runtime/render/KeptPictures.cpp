@@ -4,24 +4,23 @@ namespace rt::render {
 
 KeptPictures::~KeptPictures() {
     for (auto& [object, entry] : entries_)
-        pool_.release(entry.picture);
+        pool_.release(entry.kept.picture);
 }
 
-const Framebuffer* KeptPictures::find(const DisplayObject& object, int part,
-                                      std::uint64_t fingerprint) {
+KeptPicture* KeptPictures::find(const DisplayObject& object, int part, std::uint64_t fingerprint) {
     auto it = entries_.find({&object, part});
-    if (it == entries_.end() || it->second.owner.expired() || !it->second.picture ||
+    if (it == entries_.end() || it->second.owner.expired() || !it->second.kept.picture ||
         it->second.fingerprint != fingerprint)
         return nullptr;
     it->second.lastUsed = frame_;
-    return it->second.picture;
+    return &it->second.kept;
 }
 
 KeptPictures::Entry& KeptPictures::entryFor(const DisplayObject& object, int part) {
     Entry& entry = entries_[{&object, part}];
     // Another object at the address of one that is gone starts afresh.
     if (entry.owner.expired()) {
-        pool_.release(entry.picture);
+        pool_.release(entry.kept.picture);
         entry = {object.weak_from_this()};
     }
     entry.lastUsed = frame_;
@@ -32,8 +31,8 @@ bool KeptPictures::settled(const DisplayObject& object, int part, std::uint64_t 
     Entry& entry = entryFor(object, part);
     if (entry.fingerprint != fingerprint || entry.sameDrawings == 0) {
         // What it showed before is of no more use.
-        pool_.release(entry.picture);
-        entry.picture = nullptr;
+        pool_.release(entry.kept.picture);
+        entry.kept = {};
         entry.fingerprint = fingerprint;
         entry.sameDrawings = 0;
     }
@@ -41,11 +40,11 @@ bool KeptPictures::settled(const DisplayObject& object, int part, std::uint64_t 
 }
 
 void KeptPictures::keep(const DisplayObject& object, int part, std::uint64_t fingerprint,
-                        Framebuffer* picture) {
+                        Framebuffer* picture, RowSpan filled) {
     Entry& entry = entryFor(object, part);
-    if (entry.picture != picture) pool_.release(entry.picture);
+    if (entry.kept.picture != picture) pool_.release(entry.kept.picture);
     entry.fingerprint = fingerprint;
-    entry.picture = picture;
+    entry.kept = {picture, filled};
 }
 
 void KeptPictures::collectGarbage() {
@@ -53,7 +52,7 @@ void KeptPictures::collectGarbage() {
         if (!it->second.owner.expired() && frame_ - it->second.lastUsed <= kMostUnusedFrames) {
             ++it;
         } else {
-            pool_.release(it->second.picture);
+            pool_.release(it->second.kept.picture);
             it = entries_.erase(it);
         }
     }

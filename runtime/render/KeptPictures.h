@@ -7,8 +7,16 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/FramebufferPool.h"
+#include "runtime/render/RenderTargets.h"
 
 namespace rt::render {
+
+// A picture kept of an object, and the rows of it drawn so far: all of them, but while a
+// screen is drawn into its reveal's picture a band at a time, those of the bands drawn yet.
+struct KeptPicture {
+    Framebuffer* picture = nullptr;
+    RowSpan filled;
+};
 
 // The pictures of objects kept from one frame to the next, of blurred objects and of objects
 // drawn from a picture of themselves (cacheAsBitmap): an object whose drawing (its own and all
@@ -35,8 +43,8 @@ class KeptPictures {
 
     // The picture kept for `part` of `object` (0 for the whole of an object without parts
     // drawn live) under `fingerprint`, marked as shown; null when there is none or the object
-    // has changed since.
-    const Framebuffer* find(const DisplayObject& object, int part, std::uint64_t fingerprint);
+    // has changed since. Its rows not yet drawn are for the caller to draw, marking them.
+    KeptPicture* find(const DisplayObject& object, int part, std::uint64_t fingerprint);
     // Counts a drawing of `part` of `object` on the display under `fingerprint`, for which
     // `find` found no picture; whether it has settled, so that a picture of it is worth making.
     // While making at once, every drawing counts as settled.
@@ -45,10 +53,10 @@ class KeptPictures {
     // into a reveal's picture as the display will show it once the reveal is over.
     void makeAtOnce(bool on) { makeAtOnce_ = on; }
     bool makingAtOnce() const { return makeAtOnce_; }
-    // Keeps `picture` (taken from the pool) as what `part` of `object` shows under
-    // `fingerprint`; the picture kept before goes back to the pool.
+    // Keeps `picture` (taken from the pool), its rows `filled` drawn, as what `part` of
+    // `object` shows under `fingerprint`; the picture kept before goes back to the pool.
     void keep(const DisplayObject& object, int part, std::uint64_t fingerprint,
-              Framebuffer* picture);
+              Framebuffer* picture, RowSpan filled);
     // At the end of a frame of the display.
     void frameDrawn() { ++frame_; }
     // Pictures of objects that are gone, and those unused for too long, go back to the pool.
@@ -58,7 +66,7 @@ class KeptPictures {
     struct Entry {
         std::weak_ptr<const DisplayObject> owner;
         std::uint64_t fingerprint = 0;
-        Framebuffer* picture = nullptr;
+        KeptPicture kept;
         // Drawings of the display in a row under `fingerprint`.
         int sameDrawings = 0;
         std::uint64_t lastUsed = 0;

@@ -6,6 +6,7 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/FramebufferPool.h"
+#include "runtime/render/KeptPictures.h"
 #include "runtime/render/RenderTargets.h"
 
 namespace rt::render {
@@ -17,7 +18,7 @@ struct PicturePart {
     int index = -1;
     PixelRect region;
     std::uint64_t fingerprint = 0;
-    const Framebuffer* kept = nullptr;
+    KeptPicture* kept = nullptr;
     bool intoPicture = false;
 };
 

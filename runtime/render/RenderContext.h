@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "runtime/render/Batcher.h"
@@ -34,6 +35,9 @@ struct RenderContext {
     // The corners of a bitmap drawn through a mask's shape, kept from frame to frame.
     std::vector<Vertex> maskedVertices;
     std::vector<std::uint16_t> maskedIndices;
+    // While a screen is drawn into its reveal's picture a band at a time: the band, in rows of
+    // that picture. Kept pictures made or shown meanwhile get the rows of the band drawn.
+    std::optional<RowSpan> drawingRows;
     // Whether pictures of blurred objects and of objects drawn from a picture of themselves
     // (cacheAsBitmap) are kept while they stay the same.
     bool keepPictures = true;

@@ -7,6 +7,7 @@
 #include "runtime/geom/Geometry.h"
 #include "runtime/render/Batcher.h"
 #include "runtime/render/DrawCallback.h"
+#include "runtime/render/RowSpan.h"
 
 namespace rt::render {
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Stage.h"
 #include "runtime/geom/Geometry.h"
+#include "runtime/render/RowSpan.h"
 
 namespace rt {
 
@@ -60,8 +63,13 @@ class Renderer {
     // Draws `screen`, about to be shown on the display where it stands, into `target`, a bitmap
     // on the display (a reveal's picture of it): its objects drawn from a picture of themselves
     // get their kept pictures made now, as the display will show them, instead of after a few
-    // frames of the display drawing them straight once the screen is up.
-    void drawScreenToShow(const DisplayObject& screen, BitmapData& target);
+    // frames of the display drawing them straight once the screen is up. Only the rows of the
+    // stage from `top` to `bottom` that the picture does not hold yet are drawn, so a reveal
+    // can have its picture drawn a band at a time over a few frames; should the screen have
+    // changed since the rows drawn before, those are drawn again with the new ones, so the
+    // picture never shows the screen at two moments. Whether the picture is whole now.
+    bool drawScreenToShow(const DisplayObject& screen, BitmapData& target, float top = 0,
+                          float bottom = std::numeric_limits<float>::infinity());
     // Draws `screen`, which the display shows now where it stands, into `target`, a bitmap on
     // the display (a reveal's picture of the screen it leaves): cut as the display cuts it, so
     // that its objects are drawn from the pictures the display keeps of them.
@@ -121,8 +129,20 @@ class Renderer {
     // show next (both cut as the display cuts them; for the latter the kept pictures of its
     // objects are made at once).
     enum class ScreenPicture { Fresh, Shown, ToShow };
+    // `rows`: only those rows of the picture are drawn.
     void drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& target,
-                             const Matrix& transform, ScreenPicture kind = ScreenPicture::Fresh);
+                             const Matrix& transform, ScreenPicture kind = ScreenPicture::Fresh,
+                             std::optional<render::RowSpan> rows = std::nullopt);
+    // The picture drawScreenToShow draws a band at a time: which bitmap, at which version of
+    // it, of the screen under which fingerprint (when it has one), and the rows it holds.
+    struct ScreenToShow {
+        std::weak_ptr<TextureSource> source;
+        std::uint64_t version = 0;
+        bool fingerprinted = false;
+        std::uint64_t fingerprint = 0;
+        render::RowSpan rows;
+    };
+    ScreenToShow screenToShow_;
 
     std::unique_ptr<render::RenderContext> context_;
     unsigned screenFramebuffer_ = 0;

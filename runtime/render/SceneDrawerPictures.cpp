@@ -1,6 +1,8 @@
 // SceneDrawer: objects drawn through pictures of themselves, blurred ones and kept ones
 // (cacheAsBitmap), and the live objects a kept picture leaves out.
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "runtime/display/DisplayObjectContainer.h"
@@ -159,6 +161,16 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
     if (!part.kept && !part.intoPicture)
         return drawPartDirectly(object, toTarget, parentColor, part.index);
     const bool blurred = blur.x > kMinBlurPixels || blur.y > kMinBlurPixels;
+    // The rows of the picture this drawing shows: all of them, or while a screen is drawn a
+    // band at a time, those in the band (a blur spreads across rows: its picture is whole).
+    const RowSpan whole{0, part.region.height};
+    RowSpan wanted = whole;
+    if (context_.drawingRows) {
+        const RowSpan band{context_.drawingRows->top - part.region.y,
+                           context_.drawingRows->bottom - part.region.y};
+        if (whole.cut(band).empty()) return;
+        if (!blurred) wanted = whole.cut(band);
+    }
     const bool withBackground = object.opaqueBackground && part.index <= 0;
     const RenderTarget outer = context_.targets.current();
     const Matrix shift = shiftedBy(part.region);
@@ -172,29 +184,51 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
     context_.batcher.flush();
 
     // The content with its colour-matrix filters, then the blur, then tint and alpha on the way
-    // out, as Flash applies a filter before the object's colour transform.
-    const Framebuffer* content = part.kept;
-    Framebuffer* made = nullptr;
-    if (!content) {
-        made = context_.framebuffers.acquire(part.region.width, part.region.height);
-        if (!made) {
-            // Larger than GL can make at once: shown straight (and sharp) rather than not at all.
-            drawPartDirectly(object, toTarget, parentColor, part.index);
-            return;
-        }
-        const std::uint32_t clear = filled ? 0xFF000000u | *object.opaqueBackground : 0;
-        context_.targets.push(
-            {made->id, made->width, made->height, false, shift * outer.rootToTarget}, clear);
+    // out, as Flash applies a filter before the object's colour transform. What the picture
+    // holds is drawn whole, whatever band the target is drawn in.
+    const std::optional<RowSpan> band = std::exchange(context_.drawingRows, std::nullopt);
+    auto drawRows = [&](const RowSpan& rows) {
+        if (rows.empty()) return;
+        const bool cut = !whole.holds(rows) || !rows.holds(whole);
+        if (cut)
+            context_.targets.pushScissor({0, rows.top, part.region.width, rows.bottom - rows.top});
         drawWithinPart(part.index, [&] {
             const ColorState inside = ColorState{}.within(nullptr, 1, object.filters);
             if (withBackground && !filled) drawBackground(object, shift * toTarget, inside);
             drawContent(object, shift * toTarget, inside);
         });
+        if (cut) context_.targets.popScissor();
+    };
+    auto into = [&](const Framebuffer& picture) {
+        return RenderTarget{picture.id, picture.width, picture.height, false,
+                            shift * outer.rootToTarget};
+    };
+    const Framebuffer* content = part.kept ? part.kept->picture : nullptr;
+    Framebuffer* made = nullptr;
+    if (!content) {
+        made = context_.framebuffers.acquire(part.region.width, part.region.height);
+        if (!made) {
+            // Larger than GL can make at once: shown straight (and sharp) rather than not at all.
+            context_.drawingRows = band;
+            drawPartDirectly(object, toTarget, parentColor, part.index);
+            return;
+        }
+        const std::uint32_t clear = filled ? 0xFF000000u | *object.opaqueBackground : 0;
+        context_.targets.push(into(*made), clear);
+        drawRows(wanted);
         context_.targets.pop();
         if (blurred)
             blurFramebuffer(context_, *made, part.region.width, part.region.height, blur.x, blur.y);
         content = made;
+    } else if (!part.kept->filled.holds(wanted)) {
+        context_.targets.push(into(*content), std::nullopt);
+        const auto [above, below] = part.kept->filled.missingFrom(wanted);
+        drawRows(above);
+        drawRows(below);
+        context_.targets.pop();
+        part.kept->filled = part.kept->filled.joined(wanted);
     }
+    context_.drawingRows = band;
 
     const ChannelTransform own =
         ChannelTransform::from(object.colorTransform.value_or(ColorTransform{}), object.alpha);
@@ -216,7 +250,7 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
     context_.batcher.flush();
     if (!made) return;
     if (keepable)
-        context_.kept.keep(object, std::max(part.index, 0), part.fingerprint, made);
+        context_.kept.keep(object, std::max(part.index, 0), part.fingerprint, made, wanted);
     else
         context_.framebuffers.release(made);
 }
