@@ -48,8 +48,8 @@ class RenderTargets {
     void push(const RenderTarget& target, std::optional<std::uint32_t> clearArgb);
     // Back to the target below, with its clipping as it was.
     void pop();
-    // Fills the current target's colour with `argb` (straight alpha), outside any clipping it
-    // has; only right after a push.
+    // Fills the current target's colour with `argb` (straight alpha), within its scissor when
+    // it has one, whatever its stencil holds; only right after a push or a scissor.
     void clear(std::uint32_t argb);
     const RenderTarget& current() const { return top().target; }
     bool empty() const { return depth_ == 0; }

@@ -187,11 +187,15 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
     // out, as Flash applies a filter before the object's colour transform. What the picture
     // holds is drawn whole, whatever band the target is drawn in.
     const std::optional<RowSpan> band = std::exchange(context_.drawingRows, std::nullopt);
+    // Each run of rows is cleared as it is drawn: a picture made a band at a time has its
+    // clearing spread over the bands too.
+    const std::uint32_t clear = filled ? 0xFF000000u | *object.opaqueBackground : 0;
     auto drawRows = [&](const RowSpan& rows) {
         if (rows.empty()) return;
         const bool cut = !whole.holds(rows) || !rows.holds(whole);
         if (cut)
             context_.targets.pushScissor({0, rows.top, part.region.width, rows.bottom - rows.top});
+        context_.targets.clear(clear);
         drawWithinPart(part.index, [&] {
             const ColorState inside = ColorState{}.within(nullptr, 1, object.filters);
             if (withBackground && !filled) drawBackground(object, shift * toTarget, inside);
@@ -213,8 +217,7 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
             drawPartDirectly(object, toTarget, parentColor, part.index);
             return;
         }
-        const std::uint32_t clear = filled ? 0xFF000000u | *object.opaqueBackground : 0;
-        context_.targets.push(into(*made), clear);
+        context_.targets.push(into(*made), std::nullopt);
         drawRows(wanted);
         context_.targets.pop();
         if (blurred)
