@@ -79,8 +79,7 @@ class Game {
         services_.advanceMs(1000.0 / 30);
         core_->tickFrame();
         core_->advanceClock(1.0 / 30);
-        if (changes_.changed(core_->stage(), renderer_.drawableWidth(), renderer_.drawableHeight()))
-            renderer_.render(core_->stage());
+        if (changes_.changed(core_->stage(), renderer_)) renderer_.render(core_->stage());
         glFinish();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count();

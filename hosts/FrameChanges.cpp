@@ -4,19 +4,19 @@
 
 namespace rt {
 
-bool FrameChanges::changed(const Stage& stage, int width, int height) {
+bool FrameChanges::changed(const Stage& stage, const Renderer& renderer) {
     std::uint64_t fingerprint = 0;
-    if (!render::drawingFingerprint(stage, fingerprint)) {
+    if (!render::frameFingerprint(stage, renderer.drawableWidth(), renderer.drawableHeight(),
+                                  fingerprint)) {
         shown_.reset();
         return true;
     }
-    render::mixInto(fingerprint, static_cast<std::uint64_t>(width));
-    render::mixInto(fingerprint, static_cast<std::uint64_t>(height));
-    render::mixInto(fingerprint, stage.stageWidth());
-    render::mixInto(fingerprint, stage.stageHeight());
     if (shown_ == fingerprint) return false;
+    // A picture of the frame the window shows, put up in place of the screen it was taken of
+    // (the old screen of a reveal, on the tap's frame), shows the same pixels.
+    const bool standsIn = shown_ && renderer.standsInFor(*shown_, stage);
     shown_ = fingerprint;
-    return true;
+    return !standsIn;
 }
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
 
 namespace rt {
 
@@ -13,10 +14,11 @@ namespace rt {
 // again would only cost the processor and the battery.
 class FrameChanges {
   public:
-    // Whether `stage` on a drawable of `width` x `height` pixels differs from the frame noted
-    // last (a bitmap drawn into on the GPU since counts as a difference); true when that cannot
-    // be told from the tree. Notes the frame as shown: the caller draws it when this gives true.
-    bool changed(const Stage& stage, int width, int height);
+    // Whether `stage`, drawn by `renderer` on its drawable, differs from the frame noted last
+    // (a bitmap drawn into on the GPU since counts as a difference, unless it is the renderer's
+    // picture of that very frame, all the stage shows); true when that cannot be told from the
+    // tree. Notes the frame as shown: the caller draws it when this gives true.
+    bool changed(const Stage& stage, const Renderer& renderer);
     // The window may have lost what it showed (uncovered, shown again): the next frame is drawn.
     void forget() { shown_.reset(); }
 

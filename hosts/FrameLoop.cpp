@@ -74,8 +74,7 @@ bool FrameLoop::step() {
     // that the still frames after it are known.
     if (core_.juggler().moving()) {
         changes_.forget();
-    } else if (!changes_.changed(core_.stage(), renderer_.drawableWidth(),
-                                 renderer_.drawableHeight())) {
+    } else if (!changes_.changed(core_.stage(), renderer_)) {
         return true;
     }
     renderer_.render(core_.stage());

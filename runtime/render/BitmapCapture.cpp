@@ -9,6 +9,7 @@
 #include "runtime/render/RenderContext.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SceneDrawer.h"
+#include "runtime/render/StandIn.h"
 
 namespace rt {
 namespace {
@@ -177,7 +178,20 @@ bool Renderer::drawScreenToShow(const DisplayObject& screen, BitmapData& target,
 }
 
 void Renderer::drawShownScreen(const DisplayObject& screen, BitmapData& target) {
-    if (target.isOnDisplay()) drawToDisplayBitmap(screen, target, {}, ScreenPicture::Shown);
+    shownScreen_.reset();
+    if (!target.isOnDisplay()) return;
+    drawToDisplayBitmap(screen, target, {}, ScreenPicture::Shown);
+    std::uint64_t frame = 0;
+    if (const Stage* stage = screen.stage();
+        stage && render::frameFingerprint(*stage, width_, height_, frame))
+        shownScreen_ = ShownScreen{target.source(), target.source()->version, frame};
+}
+
+bool Renderer::standsInFor(std::uint64_t frame, const Stage& stage) const {
+    if (!shownScreen_ || shownScreen_->frame != frame) return false;
+    const std::shared_ptr<TextureSource> picture = shownScreen_->source.lock();
+    return picture && picture->version == shownScreen_->version &&
+           render::showsOnlyPicture(stage, *picture);
 }
 
 void Renderer::drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& target,

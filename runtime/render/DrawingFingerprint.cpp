@@ -146,6 +146,15 @@ bool drawingFingerprint(const DisplayObject& object, std::uint64_t& fingerprint)
     return mixSubtree(fingerprint, object, true);
 }
 
+bool frameFingerprint(const Stage& stage, int width, int height, std::uint64_t& fingerprint) {
+    if (!drawingFingerprint(stage, fingerprint)) return false;
+    mixInto(fingerprint, static_cast<std::uint64_t>(width));
+    mixInto(fingerprint, static_cast<std::uint64_t>(height));
+    mixInto(fingerprint, stage.stageWidth());
+    mixInto(fingerprint, stage.stageHeight());
+    return true;
+}
+
 bool partFingerprints(const DisplayObject& object, std::vector<std::uint64_t>& parts) {
     parts.assign(1, kFnvOffset);
     return mixParts(object, kFnvOffset, parts, true);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/Stage.h"
 
 namespace rt::render {
 
@@ -18,6 +19,10 @@ bool drawingFingerprint(const DisplayObject& object, std::uint64_t& fingerprint)
 // between it and the next, and so on, one more than there are of them. Such an object counts
 // for nothing but where it cuts: one coming or going at the end leaves the parts before alone.
 bool partFingerprints(const DisplayObject& object, std::vector<std::uint64_t>& parts);
+
+// The fingerprint of a frame of `stage` drawn on a drawable of `width` x `height` pixels: two
+// frames with the same one show the same pixels. False when that cannot be told.
+bool frameFingerprint(const Stage& stage, int width, int height, std::uint64_t& fingerprint);
 
 // Mixes `value` into `hash` (the combining step of a 64-bit FNV-1a over whole words).
 void mixInto(std::uint64_t& hash, std::uint64_t value);

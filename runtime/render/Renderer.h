@@ -74,6 +74,10 @@ class Renderer {
     // the display (a reveal's picture of the screen it leaves): cut as the display cuts it, so
     // that its objects are drawn from the pictures the display keeps of them.
     void drawShownScreen(const DisplayObject& screen, BitmapData& target);
+    // Whether all `stage` draws is the picture drawShownScreen last took, unchanged since, of
+    // the frame whose fingerprint (render::frameFingerprint) is `frame`: drawn, it would show
+    // that frame's pixels again.
+    bool standsInFor(std::uint64_t frame, const Stage& stage) const;
 
     // drawToBitmap in two halves, for a picture that must show the tree as it is now without
     // waiting for GL: startCapture draws `subtree` over what `target` holds, at `supersample`
@@ -143,6 +147,13 @@ class Renderer {
         render::RowSpan rows;
     };
     ScreenToShow screenToShow_;
+    // The picture drawShownScreen took last, at which version, of which frame.
+    struct ShownScreen {
+        std::weak_ptr<TextureSource> source;
+        std::uint64_t version = 0;
+        std::uint64_t frame = 0;
+    };
+    std::optional<ShownScreen> shownScreen_;
 
     std::unique_ptr<render::RenderContext> context_;
     unsigned screenFramebuffer_ = 0;
