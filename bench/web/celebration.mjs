@@ -90,6 +90,7 @@ async function measure(browser, base, scene, who) {
   return {
     who: `${who} ${scene}`, live: `${Math.min(...live)}/${Math.round(live.reduce((a, b) => a + b) / live.length)}/${Math.max(...live)}`,
     jsMedian: pct(work, 0.5), jsP95: pct(work, 0.95), rafMedian: pct(gaps, 0.5),
+    jsMean: work.reduce((a, b) => a + b) / work.length,
   };
 }
 
@@ -136,6 +137,8 @@ console.log(`${FRAMES} frames each after ${WARM_FRAMES / 30} s of shower; JS(+wa
 console.log("who                live min/mean/max   JS med   JS p95  rAF med");
 for (const r of [...peers, ...rows])
   console.log(`${r.who.padEnd(18)} ${r.live.padEnd(18)} ${f(r.jsMedian)}  ${f(r.jsP95)}  ${f(r.rafMedian)}`);
+// The browser gives times in steps of 0.1 ms: the mean of the game's frames tells finer.
+console.log(`JS mean: ${rows.map((r) => `${r.who} ${r.jsMean.toFixed(3)}`).join(", ")}`);
 for (const peer of peers)
   for (const row of rows.filter((r) => r.who.startsWith("kivaro")))
     console.log(`${row.who} / ${peer.who}: ${(row.jsMedian / peer.jsMedian).toFixed(2)}${peer.who === "pixi" ? " (goal: at most 0.5)" : ""}`);

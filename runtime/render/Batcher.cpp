@@ -7,6 +7,9 @@ namespace rt::render {
 namespace {
 
 constexpr std::size_t kMaxVertices = 65535;  // 16-bit indices, as WebGL 1 guarantees
+// Appended batches share a vertex buffer whose every vertex a 16-bit index reaches.
+constexpr std::size_t kMostAppendedVertexBytes = (kMaxVertices + 1) * sizeof(Vertex);
+constexpr std::size_t kNoLimit = ~std::size_t{0};
 
 // The batcher that set the GL state last, of all the renderers on the context.
 const Batcher* stateOwner = nullptr;
@@ -25,8 +28,12 @@ void uploadColorMatrix(const ShaderProgram& program, const ColorMatrix& m) {
 
 }  // namespace
 
-Batcher::Batcher(const Shaders& shaders, TextureBinding& textures)
-    : shaders_(shaders), textures_(textures) {
+Batcher::Batcher(const Shaders& shaders, TextureBinding& textures, Upload upload)
+    : shaders_(shaders),
+      textures_(textures),
+      upload_(upload),
+      vertexStream_(GL_ARRAY_BUFFER, kMostAppendedVertexBytes),
+      indexStream_(GL_ELEMENT_ARRAY_BUFFER, kNoLimit) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     whiteTexture_ = textures_.create();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
@@ -68,6 +75,8 @@ void Batcher::restoreState() {
     glUseProgram(0);
     matrixUploaded_ = false;
     ++projectionSerial_;
+    vertexStream_.forgetBinding();
+    indexStream_.forgetBinding();
 }
 
 bool Batcher::compatible(const BatchState& s) const {
@@ -229,13 +238,41 @@ void Batcher::flush() {
         else
             glDisable(GL_BLEND);
     }
+    if (upload_ == Upload::Appended)
+        drawAppended();
+    else
+        drawFromOwnBuffers();
+    ++drawCalls_;
+    vertexCount_ = 0;
+    indexCount_ = 0;
+}
+
+void Batcher::drawFromOwnBuffers() {
     vertexStream_.write(vertices_.data(), vertexCount_ * sizeof(Vertex));
     pointAttributes();
     indexStream_.write(indices_.data(), indexCount_ * sizeof(std::uint16_t));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
-    vertexCount_ = 0;
-    indexCount_ = 0;
+}
+
+void Batcher::drawAppended() {
+    const StreamBuffer::Placed vertices =
+        vertexStream_.append(vertices_.data(), vertexCount_ * sizeof(Vertex));
+    if (vertices.rebound) pointAttributes();
+    // The indices count from the batch's first vertex in the shared buffer.
+    if (const auto first = static_cast<std::uint16_t>(vertices.offset / sizeof(Vertex)))
+        for (std::size_t i = 0; i < indexCount_; ++i)
+            indices_[i] = static_cast<std::uint16_t>(indices_[i] + first);
+    const StreamBuffer::Placed indices =
+        indexStream_.append(indices_.data(), indexCount_ * sizeof(std::uint16_t));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(indices.offset));
+}
+
+void Batcher::setUpload(Upload upload) {
+    flush();
+    upload_ = upload;
+    vertexStream_.forgetBinding();
+    indexStream_.forgetBinding();
 }
 
 void Batcher::setProjection(int width, int height, bool flipY) {

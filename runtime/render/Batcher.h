@@ -42,7 +42,16 @@ struct BatchState {
 // runtime changes, so it can skip the calls that would change nothing.
 class Batcher {
   public:
-    Batcher(const Shaders& shaders, TextureBinding& textures);
+    // How a batch reaches GL: into a buffer of its own, the vertex layout pointed at it for each
+    // draw, or after the batches before it in buffers that stay bound with the layout pointed at
+    // them once (see StreamBuffer).
+    enum class Upload { OwnBuffers, Appended };
+    // Own buffers where GL is on the machine (llvmpipe waits when a buffer it still reads is
+    // written), appended in a browser, whose WebGL makes every call cost; the build picks the
+    // file that says which (BatchUploadOwnBuffers.cpp or BatchUploadAppended.cpp).
+    static Upload defaultUpload();
+
+    Batcher(const Shaders& shaders, TextureBinding& textures, Upload upload = defaultUpload());
     ~Batcher();
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
@@ -80,6 +89,8 @@ class Batcher {
     // colour matrix included), whatever it holds: the reference the fitted programs are
     // measured and compared against.
     void setGeneralPaint(bool general) { generalPaint_ = general; }
+    // Flushes, then sends the later batches to GL in `upload`'s way.
+    void setUpload(Upload upload);
 
   private:
     // The paint programs from the least to the most they do.
@@ -95,6 +106,9 @@ class Batcher {
     std::uint16_t* appendIndices(std::size_t count);
     // Points the vertex attributes at the vertex buffer bound now.
     void pointAttributes();
+    // Writes the batch into its buffers and draws it, in the batcher's way.
+    void drawFromOwnBuffers();
+    void drawAppended();
 
     const Shaders& shaders_;
     TextureBinding& textures_;
@@ -107,8 +121,9 @@ class Batcher {
     BatchState state_;
     Paint paint_ = Paint::Fill;
     bool generalPaint_ = false;
-    StreamBuffer vertexStream_{GL_ARRAY_BUFFER};
-    StreamBuffer indexStream_{GL_ELEMENT_ARRAY_BUFFER};
+    Upload upload_;
+    StreamBuffer vertexStream_;
+    StreamBuffer indexStream_;
     GLuint whiteTexture_ = 0;
     GLuint boundProgram_ = 0;
     bool blending_ = true;

@@ -30,6 +30,11 @@ void Renderer::setFillPath(FillPath path) {
     context_->skipsClearUnderBackdrop = !general && render::glDrawsOnLlvmpipe();
 }
 
+void Renderer::setAppendedBatches(bool appended) {
+    context_->batcher.setUpload(appended ? render::Batcher::Upload::Appended
+                                         : render::Batcher::Upload::OwnBuffers);
+}
+
 void Renderer::upload(const std::shared_ptr<TextureSource>& picture) {
     context_->textures.textureFor(picture);
 }

@@ -46,6 +46,9 @@ class Renderer {
     // What shows where nothing is drawn (0xRRGGBB, opaque). White by default, as in Flash.
     void setBackgroundColor(std::uint32_t rgb) { background_ = rgb; }
     void setFillPath(FillPath path);
+    // Whether batches are appended to buffers that stay bound (a browser's way) or each written
+    // into a buffer of its own (the machine's way); the platform's way unless set.
+    void setAppendedBatches(bool appended);
 
     // Draws the stage stretched to the whole drawable in both directions (exact fit).
     void render(const Stage& stage);
