@@ -12,9 +12,25 @@ namespace {
 
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
+// Below this size a float has a fractional part or is a whole number; from it on, fmod.
+constexpr float kExactTurnsBelow = 16777216.0f;  // 2^24
+
+// The remainder of a division by 360, exactly what fmod gives, without fmod's loop over the
+// bits: a tween turns a piece every frame. Below 2^24 degrees the quotient in double truncates
+// to the right whole number of turns (a float is never closer to a multiple of 360 than a part
+// in 2^24 of itself, a double's division is off by a part in 2^53) and taking those turns off is
+// exact; a remainder of 0 keeps the sign of the degrees, as fmod's does.
+float remainderOfTurns(float degrees) {
+    if (std::abs(degrees) >= kExactTurnsBelow) return std::fmod(degrees, 360.0f);
+    const double turns = std::trunc(double(degrees) / 360.0);
+    const float rest = float(double(degrees) - 360.0 * turns);
+    return rest == 0 ? std::copysign(0.0f, degrees) : rest;
+}
+
 float normalizedDegrees(float degrees) {
+    if (degrees >= -180.0f && degrees <= 180.0f) return degrees;  // kept as it is
     if (!std::isfinite(degrees)) return 0;
-    float d = std::fmod(degrees, 360.0f);
+    float d = remainderOfTurns(degrees);
     if (d > 180.0f) d -= 360.0f;
     if (d < -180.0f) d += 360.0f;
     return d;
@@ -60,9 +76,9 @@ DisplayObject::~DisplayObject() {
 
 void DisplayObject::setRotation(float degrees) {
     rotation_ = normalizedDegrees(degrees);
-    float radians = rotation_ * kDegreesToRadians;
-    cos_ = std::cos(radians);
-    sin_ = std::sin(radians);
+    // Both at once: one reduction of the angle instead of two, the same values as std::sin
+    // and std::cos give (the C library's own sincosf, in glibc and in Emscripten's).
+    sincosf(rotation_ * kDegreesToRadians, &sin_, &cos_);
 }
 
 float DisplayObject::blurX() const {

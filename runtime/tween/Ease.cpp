@@ -8,6 +8,8 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
+}  // namespace
+
 // GreenSock's Elastic.easeOut with amplitude 1 and period 0.3. With amplitude 1 the phase
 // shift is period / 4, so the curve starts at exactly 0.
 double elasticOut(double t) {
@@ -30,31 +32,6 @@ double bounceOut(double t) {
     }
     t -= 2.625 / 2.75;
     return k * t * t + 0.984375;
-}
-
-}  // namespace
-
-double applyEase(Ease ease, double t) {
-    if (t <= 0) return 0;
-    if (t >= 1) return 1;
-    const double rest = 1 - t;
-    switch (ease) {
-        case Ease::Linear:
-            return t;
-        case Ease::QuadOut:
-            return 1 - rest * rest;
-        case Ease::CubicOut:
-            return 1 - rest * rest * rest;
-        case Ease::QuintOut: {
-            const double square = rest * rest;
-            return 1 - square * square * rest;
-        }
-        case Ease::ElasticOut:
-            return elasticOut(t);
-        case Ease::BounceOut:
-            return bounceOut(t);
-    }
-    return t;
 }
 
 }  // namespace rt

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
-namespace rt {
+#include "runtime/display/DisplayObject.h"
 
-class DisplayObject;
+namespace rt {
 
 // The display properties a tween can change.
 enum class TweenProp : std::uint8_t {
@@ -22,6 +23,37 @@ enum class TweenProp : std::uint8_t {
 constexpr int kTweenPropCount = static_cast<int>(TweenProp::BlurY) + 1;
 
 float readProp(const DisplayObject& object, TweenProp prop);
-void writeProp(DisplayObject& object, TweenProp prop, float value);
+
+// Here, so that the juggler's frame, which writes every property of every running tween, does
+// it without a call each.
+inline void writeProp(DisplayObject& object, TweenProp prop, float value) {
+    switch (prop) {
+        case TweenProp::X:
+            object.x = value;
+            return;
+        case TweenProp::Y:
+            object.y = value;
+            return;
+        case TweenProp::ScaleX:
+            object.scaleX = value;
+            return;
+        case TweenProp::ScaleY:
+            object.scaleY = value;
+            return;
+        case TweenProp::Rotation:
+            object.setRotation(value);
+            return;
+        case TweenProp::Alpha:
+        case TweenProp::AutoAlpha:
+            object.alpha = value;
+            return;
+        case TweenProp::BlurX:
+            object.setBlurX(std::max(0.0f, value));  // an elastic ease may swing below 0
+            return;
+        case TweenProp::BlurY:
+            object.setBlurY(std::max(0.0f, value));
+            return;
+    }
+}
 
 }  // namespace rt

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "support/TestTimeline.h"
@@ -9,13 +11,19 @@ using testing_support::box;
 TEST(DisplayObject, RotationStaysWithinHalfATurn) {
     struct Case {
         float in, out;
-    } cases[] = {{0, 0},   {90, 90},   {180, 180}, {190, -170}, {-190, 170},
-                 {360, 0}, {540, 180}, {-720, 0},  {725, 5}};
+    } cases[] = {{0, 0},          {90, 90},        {180, 180},      {190, -170},
+                 {-190, 170},     {360, 0},        {540, 180},      {-540, -180},
+                 {-720, 0},       {725, 5},        {719.5f, -0.5f}, {-1e9f, 80},
+                 {16777215, 135}, {30000000, 120}, {INFINITY, 0},   {NAN, 0}};
     for (auto c : cases) {
         rt::Sprite s;
         s.setRotation(c.in);
         EXPECT_NEAR(s.rotation(), c.out, 1e-4) << "rotation " << c.in;
     }
+    // Whole turns leave the sign of the zero, as a remainder does.
+    rt::Sprite s;
+    s.setRotation(-720);
+    EXPECT_TRUE(std::signbit(s.rotation()));
 }
 
 TEST(DisplayObjectContainer, ChildOrderAndReparenting) {
