@@ -117,7 +117,6 @@ void KVPoliceProffession::init() {
     showOutfit();
     panels_ = std::make_shared<ItemPanels>(*this, gates, getChildByName("subContainer"));
     dropDown_ = std::make_shared<SettingsDropDown>(*this, gates);
-    preparePhotos();
     // The finger's release is heard wherever it lifts, so the sparkles stop with it.
     if (rt::Stage* stage = rt::env().stage) {
         auto self = std::static_pointer_cast<KVPoliceProffession>(shared_from_this());
@@ -378,6 +377,7 @@ void KVPoliceProffession::leave(bool toWelcome) {
     Kivaro* shell = grandparentShell();
     stopLevelSounds();
     if (panels_) panels_->cancelDrag();
+    if (dropDown_) dropDown_->leaving();
     if (shell) {
         if (toWelcome) {
             shell->createWelcome();

@@ -85,9 +85,13 @@ void developPhoto(Kivaro* shell, const rt::DisplayObject& screen) {
 
 }  // namespace
 
-void preparePhotos() {
+PhotoBuffers::PhotoBuffers() {
     if (rt::Renderer* renderer = rt::env().renderer)
         renderer->prepareCapture(kPhotoWidth, kPhotoHeight, kPhotoSupersample);
+}
+
+PhotoBuffers::~PhotoBuffers() {
+    if (rt::Renderer* renderer = rt::env().renderer) renderer->letGoOfCaptureBuffers();
 }
 
 void takePhoto(Kivaro* shell, const PhotoShot& shot) {

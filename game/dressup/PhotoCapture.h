@@ -39,8 +39,16 @@ struct PhotoShot {
 // it) nothing is stored and no notice shows.
 void takePhoto(Kivaro* shell, const PhotoShot& shot);
 
-// Gets the renderer's buffers for a photo ready, so that the first press of the camera is as
-// quick as the later ones. The screens with a camera button call it when they open.
-void preparePhotos();
+// The renderer's buffers for a photo, made ready while a camera button is in reach (a settings
+// drop-down is open and at rest), so that the press spends no time making them, and let go
+// when this goes (the drop-down rolls up, or its screen goes): held for as long as a screen
+// with a camera is shown, they would add a screen-sized picture to the game's busiest moments.
+class PhotoBuffers {
+  public:
+    PhotoBuffers();
+    ~PhotoBuffers();
+    PhotoBuffers(const PhotoBuffers&) = delete;
+    PhotoBuffers& operator=(const PhotoBuffers&) = delete;
+};
 
 }  // namespace kv

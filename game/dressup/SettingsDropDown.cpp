@@ -46,7 +46,10 @@ void SettingsDropDown::open() {
 
     std::weak_ptr<SettingsDropDown> weak = weak_from_this();
     auto unrolled = [weak] {
-        if (auto self = weak.lock()) self->gates_.canRemoveSettingOpts = true;
+        if (auto self = weak.lock()) {
+            self->gates_.canRemoveSettingOpts = true;
+            self->photoBuffers_.emplace();
+        }
     };
     auto* juggler = rt::env().juggler;
     if (!juggler) return unrolled();
@@ -101,6 +104,7 @@ void SettingsDropDown::close() {
 }
 
 void SettingsDropDown::afterClose() {
+    photoBuffers_.reset();
     for (auto* piece : {&settingOptions_, &settingHome_}) {
         if (!*piece) continue;
         (*piece)->setMask(nullptr);

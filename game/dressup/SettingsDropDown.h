@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/dressup/DressUpGates.h"
+#include "game/dressup/PhotoCapture.h"
 #include "runtime/display/MovieClip.h"
 
 namespace kv {
@@ -28,6 +30,9 @@ class SettingsDropDown : public std::enable_shared_from_this<SettingsDropDown> {
     void closeOnRelease();
     // Takes both pieces away at once, with no sound and no slide (Done).
     void removeAtOnce();
+    // The level is being left, the drop-down still showing as it goes: its camera is out of
+    // reach.
+    void leaving() { photoBuffers_.reset(); }
 
     const std::shared_ptr<rt::MovieClip>& settingOptions() const { return settingOptions_; }
     const std::shared_ptr<rt::MovieClip>& settingHome() const { return settingHome_; }
@@ -56,6 +61,8 @@ class SettingsDropDown : public std::enable_shared_from_this<SettingsDropDown> {
     std::shared_ptr<rt::MovieClip> settingOptions_;
     std::shared_ptr<rt::MovieClip> settingHome_;
     bool closeOnRelease_ = false;
+    // While it is open, for its camera.
+    std::optional<PhotoBuffers> photoBuffers_;
 };
 
 }  // namespace kv

@@ -125,7 +125,6 @@ void KVFinalDressupOutput::init() {
         addEventListener(EventType::MouseDown, me, &KVFinalDressupOutput::onPress);
     if (!hasEventListener(EventType::EnterFrame))
         addEventListener(EventType::EnterFrame, me, &KVFinalDressupOutput::onEnter);
-    preparePhotos();
 }
 
 void KVFinalDressupOutput::remove() {
@@ -133,6 +132,7 @@ void KVFinalDressupOutput::remove() {
     for (EventType type : {EventType::EnterFrame, EventType::MouseDown, EventType::Click})
         removeEventListeners(type, this);
     if (confetti_) confetti_->remove();
+    photoBuffers_.reset();
 }
 
 // ---- The look ----
@@ -320,7 +320,10 @@ void KVFinalDressupOutput::openSettings() {
     settingOptions_->setMask(getChildByName("maskMC"));
     juggler->to(settingOptions_, kDropSeconds, {{rt::TweenProp::Y, kOptionsOpenY}},
                 {.ease = rt::Ease::CubicOut, .onComplete = [weak] {
-                     if (auto screen = weak.lock()) screen->canRemoveSettingOpts = true;
+                     if (auto screen = weak.lock()) {
+                         screen->canRemoveSettingOpts = true;
+                         screen->photoBuffers_.emplace();
+                     }
                  }});
 
     settingHome_ = createClip("SettingHome");
@@ -354,6 +357,7 @@ void KVFinalDressupOutput::closeSettings() {
             piece->reset();
         }
         if (screen->btnSetting_) screen->btnSetting_->mouseEnabled = true;
+        screen->photoBuffers_.reset();
     };
     if (!juggler || !settingOptions_) return closed();
     if (settingHome_)

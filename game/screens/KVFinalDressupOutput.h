@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "game/dressup/PhotoCapture.h"
 #include "game/screens/Confetti.h"
 #include "game/shell/Screen.h"
 
@@ -66,6 +68,8 @@ class KVFinalDressupOutput : public Screen {
     std::shared_ptr<rt::DisplayObject> nlwLogo_;
     std::shared_ptr<Confetti> confetti_;
     std::shared_ptr<rt::MovieClip> settingOptions_;
+    // While the drop-down is open, for its camera.
+    std::optional<PhotoBuffers> photoBuffers_;
     std::shared_ptr<rt::MovieClip> settingHome_;
 };
 

@@ -25,7 +25,7 @@ Rect wholeOf(int width, int height) {
 
 // Halves `from` (a `width` x `height` picture) until it is `finalWidth` wide: one linear
 // sample in the middle of each 2 x 2 block is exactly their average, so each halving is a box
-// filter. Gives the framebuffer that holds the result; `from` goes back to the pool.
+// filter. Gives the framebuffer that holds the result; `from` is given back.
 Framebuffer* halveDown(RenderContext& c, Framebuffer* from, int width, int height, int finalWidth) {
     while (width > finalWidth) {
         int w = width / 2, h = height / 2;
@@ -34,7 +34,7 @@ Framebuffer* halveDown(RenderContext& c, Framebuffer* from, int width, int heigh
         c.targets.push({to->id, to->width, to->height, false, {}}, 0);
         render::drawFramebuffer(c, *from, width, height, wholeOf(w, h));
         c.targets.pop();
-        c.framebuffers.release(from);
+        c.framebuffers.releaseCapture(from);
         from = to;
         width = w;
         height = h;
@@ -83,7 +83,7 @@ std::uint64_t Renderer::startCapture(const DisplayObject& subtree, const BitmapD
     glFlush();
     drawCalls_ = c.batcher.drawCalls();
     if (pendingCaptures_.size() >= kMostPendingCaptures) {
-        c.framebuffers.release(pendingCaptures_.front().framebuffer);
+        c.framebuffers.releaseCapture(pendingCaptures_.front().framebuffer);
         pendingCaptures_.erase(pendingCaptures_.begin());
     }
     pendingCaptures_.push_back({++lastTicket, big, width, height, scale});
@@ -106,20 +106,15 @@ void Renderer::prepareCapture(int width, int height, int supersample) {
     // holds the larger picture while it makes the next smaller one).
     std::vector<Framebuffer*> made;
     for (int scale = captureScale(width, height, supersample); scale >= 1; scale /= 2) {
-        Framebuffer* fb = c.framebuffers.keepForCaptures(width * scale, height * scale);
-        if (!fb) continue;
-        made.push_back(fb);
-        // Clearing colour and stencil makes GL give the buffers their memory now.
-        c.targets.push({fb->id, fb->width, fb->height, false, {}}, 0);
-        glStencilMask(0xFF);
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        c.targets.pop();
+        if (Framebuffer* fb = c.framebuffers.keepForCaptures(width * scale, height * scale))
+            made.push_back(fb);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
-    glFlush();
     for (Framebuffer* fb : made)
         c.framebuffers.release(fb);
+}
+
+void Renderer::letGoOfCaptureBuffers() {
+    context_->framebuffers.letGoOfCaptureBuffers();
 }
 
 bool Renderer::finishCapture(std::uint64_t ticket, BitmapData& target) {
@@ -138,7 +133,7 @@ bool Renderer::finishCapture(std::uint64_t ticket, BitmapData& target) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
-    c.framebuffers.release(result);
+    c.framebuffers.releaseCapture(result);
     if (width != target.width() || height != target.height()) return false;
     if (!target.transparent())
         for (std::size_t i = 3; i < pixels.size(); i += 4)

@@ -1,6 +1,7 @@
 #include "runtime/render/FramebufferPool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/render/GlExtensions.h"
 
@@ -84,19 +85,24 @@ Framebuffer* FramebufferPool::acquire(int width, int height) {
 void FramebufferPool::release(Framebuffer* framebuffer) {
     if (!framebuffer) return;
     if (framebuffer->forCaptures) return freeForCaptures_.push_back(framebuffer);
-    Framebuffer* gone = framebuffer;
-    if (static_cast<long>(framebuffer->width) * framebuffer->height <= kLargestKept) {
-        free_.push_back(framebuffer);
-        if (free_.size() <= kMaxFree) return;
-        // Let the largest idle one go.
-        auto largest = std::max_element(free_.begin(), free_.end(), [](auto* l, auto* r) {
-            return l->width * l->height < r->width * r->height;
-        });
-        gone = *largest;
-        free_.erase(largest);
-    }
-    destroy(*gone, textures_);
-    all_.erase(std::find_if(all_.begin(), all_.end(), [&](auto& fb) { return fb.get() == gone; }));
+    if (static_cast<long>(framebuffer->width) * framebuffer->height > kLargestKept)
+        return letGo(framebuffer);
+    free_.push_back(framebuffer);
+    if (free_.size() <= kMaxFree) return;
+    // Let the largest idle one go.
+    auto largest = std::max_element(free_.begin(), free_.end(), [](auto* l, auto* r) {
+        return l->width * l->height < r->width * r->height;
+    });
+    Framebuffer* gone = *largest;
+    free_.erase(largest);
+    letGo(gone);
+}
+
+void FramebufferPool::letGo(Framebuffer* framebuffer) {
+    if (!framebuffer) return;
+    destroy(*framebuffer, textures_);
+    all_.erase(
+        std::find_if(all_.begin(), all_.end(), [&](auto& fb) { return fb.get() == framebuffer; }));
 }
 
 Framebuffer* FramebufferPool::acquireForCapture(int width, int height) {
@@ -109,11 +115,30 @@ Framebuffer* FramebufferPool::acquireForCapture(int width, int height) {
 }
 
 Framebuffer* FramebufferPool::keepForCaptures(int width, int height) {
-    for (const auto& fb : all_)
-        if (fb->forCaptures && suits(*fb, width, height)) return nullptr;
+    for (const Framebuffer* fb : freeForCaptures_)
+        if (suits(*fb, width, height)) return nullptr;
     Framebuffer* fb = acquire(width, height);
     if (fb) fb->forCaptures = true;
     return fb;
+}
+
+void FramebufferPool::releaseCapture(Framebuffer* framebuffer) {
+    if (framebuffer && framebuffer->forCaptures) return release(framebuffer);
+    letGo(framebuffer);
+}
+
+void FramebufferPool::letGoOfCaptureBuffers() {
+    for (const auto& fb : all_)
+        fb->forCaptures = false;
+    for (Framebuffer* fb : std::exchange(freeForCaptures_, {}))
+        letGo(fb);
+}
+
+long FramebufferPool::pixelsHeld() const {
+    long pixels = 0;
+    for (const auto& fb : all_)
+        pixels += static_cast<long>(fb->width) * fb->height;
+    return pixels;
 }
 
 Framebuffer* FramebufferPool::create(int width, int height) {

@@ -15,7 +15,8 @@ struct Framebuffer {
     GLuint stencil = 0;
     int width = 0;
     int height = 0;
-    // Kept aside for pictures drawn into bitmaps: never handed to others, never let go.
+    // Set aside for pictures drawn into bitmaps: never handed to others, kept until the
+    // captures' buffers are let go.
     bool forCaptures = false;
 };
 
@@ -31,12 +32,25 @@ class FramebufferPool {
     // Null when GL cannot make one that large.
     Framebuffer* acquire(int width, int height);
     void release(Framebuffer* framebuffer);
-    // For pictures drawn into bitmaps: one kept for them when one fits, any other otherwise.
+    // Gives `framebuffer` back and lets its memory go now instead of keeping it for reuse.
+    void letGo(Framebuffer* framebuffer);
+
+    // For pictures drawn into bitmaps: one set aside for them when one fits, any other
+    // otherwise.
     Framebuffer* acquireForCapture(int width, int height);
     // Sets one of at least `width` x `height` aside for captures and hands it out, to be
-    // prepared and released; null when one is set aside already (or GL cannot make it).
+    // prepared and released; null when a free one set aside fits already (or GL cannot make
+    // it).
     Framebuffer* keepForCaptures(int width, int height);
+    // A capture's framebuffer given back: kept when it was set aside for captures, let go at
+    // once otherwise (a photo's are as large as the screen or larger, and photos are rare).
+    void releaseCapture(Framebuffer* framebuffer);
+    // Lets go of the framebuffers set aside for captures: at once when free, when their
+    // capture gives them back otherwise.
+    void letGoOfCaptureBuffers();
     int maxSize() const { return maxSize_; }
+    // The pixels of every framebuffer made and not yet let go.
+    long pixelsHeld() const;
 
   private:
     Framebuffer* create(int width, int height);

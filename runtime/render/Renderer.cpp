@@ -43,6 +43,10 @@ bool Renderer::takesDxt5() const {
     return context_->textures.takesDxt5();
 }
 
+long Renderer::offscreenPixels() const {
+    return context_->framebuffers.pixelsHeld();
+}
+
 void Renderer::releaseUnused() {
     context_->collectGarbage();
 }

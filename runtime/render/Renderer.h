@@ -94,11 +94,13 @@ class Renderer {
     std::uint64_t startCapture(const DisplayObject& subtree, const BitmapData& target,
                                const Matrix& transform = {}, int supersample = 4);
     bool finishCapture(std::uint64_t ticket, BitmapData& target);
-    // Makes and clears, once, the framebuffers a capture of a `width` x `height` picture at
-    // `supersample` draws into and scales down through, and leaves them in the pool: the first
-    // capture then costs no more than the later ones. A screen with a camera calls it when it
-    // opens.
+    // Makes, once, the framebuffers a capture of a `width` x `height` picture at
+    // `supersample` draws into and scales down through, and sets them aside: a capture then
+    // spends no time making them (making a screen-sized one takes the software GL several
+    // milliseconds). Kept until letGoOfCaptureBuffers; without them, a capture's framebuffers
+    // are made for it and let go once it has been read back.
     void prepareCapture(int width, int height, int supersample = 4);
+    void letGoOfCaptureBuffers();
 
     // Puts `picture` on the GPU now, waiting for its pixels if need be, rather than in the frame
     // that first draws it.
@@ -114,6 +116,9 @@ class Renderer {
 
     // GL draw calls of the last render or drawToBitmap.
     int drawCalls() const { return drawCalls_; }
+    // The pixels of every offscreen framebuffer the renderer holds, in use or kept for reuse:
+    // each costs four bytes of colour and one of stencil.
+    long offscreenPixels() const;
 
     // Which atlas scale suits a drawable: 2 when it is more than about 1.5 times the stage in
     // either direction, 1 otherwise.

@@ -4,6 +4,7 @@
 #include "game/dressup/ColourVariant.h"
 #include "game/dressup/SettingsDropDown.h"
 #include "runtime/core/Random.h"
+#include "runtime/render/Renderer.h"
 
 using kv::Kivaro;
 using kv::SettingsDropDown;
@@ -171,5 +172,23 @@ TEST_F(PoliceTest, HomeSelectionAndTheBackKeyLeaveTheLevel) {
         EXPECT_EQ(Kivaro::GAME_STATE, c.state);
         EXPECT_EQ(shell().container(), nullptr);
         EXPECT_TRUE(rt::automation::EventLog::instance().state()["KVPoliceProffession"].is_null());
+    }
+}
+
+// The photo's buffers (its picture at twice its 480 x 800 and the one it is halved into) are
+// held while the drop-down is open and at rest, and go when it rolls up, when the level is left
+// with it open and when Done takes it away.
+TEST_F(PoliceTest, ThePhotosBuffersAreHeldOnlyWhileTheDropDownIsOpen) {
+    constexpr long kPhotoBuffers = 960L * 1600 + 512L * 832;
+    // Done comes last: the level cannot be opened again after it here.
+    for (const char* closing : {"tap btnReset\nwait 12\n", "tap btnHome\n", "tap btnDone\n"}) {
+        SCOPED_TRACE(closing);
+        openLevel();
+        rt::Renderer& renderer = *host->renderer();
+        const long shut = renderer.offscreenPixels();
+        run("tap btnSetting\nwait 12\n");
+        EXPECT_EQ(renderer.offscreenPixels(), shut + kPhotoBuffers);
+        run(closing);
+        EXPECT_EQ(renderer.offscreenPixels(), shut);
     }
 }

@@ -72,23 +72,39 @@ TEST_F(DrawToBitmapTest, ACaptureReadBackLaterShowsTheTreeAsItWasWhenItStarted) 
     expectPixels(third, {{20, 20, 0}});
 }
 
-// Buffers made ready ahead serve capture after capture, at each supersampling, and a reused one
-// keeps nothing of the picture before.
-TEST_F(DrawToBitmapTest, PreparedBuffersServeCaptureAfterCapture) {
-    for (int supersample : {1, 2, 4}) {
-        renderer.prepareCapture(64, 64, supersample);
-        renderer.prepareCapture(64, 64, supersample);
-        group->getChildAt(0)->visible = true;
-        BitmapData first(64, 64, true, 0x00000000), second(64, 64, true, 0x00000000);
-        EXPECT_TRUE(
-            renderer.finishCapture(renderer.startCapture(*group, first, {}, supersample), first));
-        group->getChildAt(0)->visible = false;
-        EXPECT_TRUE(
-            renderer.finishCapture(renderer.startCapture(*group, second, {}, supersample), second));
-        SCOPED_TRACE(supersample);
-        expectPixels(first, {{20, 20, 0xFFFF0000}, {9, 20, 0}});
-        expectPixels(second, {{20, 20, 0}});
-    }
+// Capture after capture at each supersampling, with buffers made ready ahead or without: none
+// keeps anything of the picture before. Buffers made ready stay until let go, and serve every
+// capture without more being made; otherwise none is held once a capture is read back (a
+// photo's are as large as the screen or larger), nor once given up for a third.
+TEST_F(DrawToBitmapTest, CapturesHoldFramebuffersOnlyWhileMadeReady) {
+    for (int supersample : {1, 2, 4})
+        for (bool ready : {false, true}) {
+            SCOPED_TRACE(std::to_string(supersample) + (ready ? "x, made ready" : "x"));
+            if (ready) renderer.prepareCapture(64, 64, supersample);
+            if (ready) renderer.prepareCapture(64, 64, supersample);
+            const long readyPixels = renderer.offscreenPixels();
+            EXPECT_EQ(readyPixels > 0, ready);
+            group->getChildAt(0)->visible = true;
+            BitmapData first(64, 64, true, 0x00000000), second(64, 64, true, 0x00000000);
+            const std::uint64_t started = renderer.startCapture(*group, first, {}, supersample);
+            if (ready) renderer.letGoOfCaptureBuffers();
+            EXPECT_TRUE(renderer.finishCapture(started, first));
+            EXPECT_EQ(renderer.offscreenPixels(), 0) << "let go while a capture waited, or after";
+            if (ready) renderer.prepareCapture(64, 64, supersample);
+            group->getChildAt(0)->visible = false;
+            EXPECT_TRUE(renderer.finishCapture(
+                renderer.startCapture(*group, second, {}, supersample), second));
+            expectPixels(first, {{20, 20, 0xFFFF0000}, {9, 20, 0}});
+            expectPixels(second, {{20, 20, 0}});
+            EXPECT_EQ(renderer.offscreenPixels(), readyPixels);
+            renderer.letGoOfCaptureBuffers();
+            EXPECT_EQ(renderer.offscreenPixels(), 0);
+        }
+    BitmapData given(64, 64, true, 0x00000000), up(64, 64, true, 0x00000000);
+    for (int started = 0; started < 3; ++started)
+        renderer.startCapture(*group, started < 2 ? given : up);
+    renderer.finishCapture(renderer.startCapture(*group, up), up);
+    EXPECT_EQ(renderer.offscreenPixels(), 64L * 64 * 16) << "the one left waiting, at 4x";
 }
 
 TEST_F(DrawToBitmapTest, PaintsOverWhatTheBitmapHeldThroughTheTransform) {
