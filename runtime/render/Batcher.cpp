@@ -277,8 +277,13 @@ void Batcher::setUpload(Upload upload) {
 
 void Batcher::setProjection(int width, int height, bool flipY) {
     flush();
-    float sy = 2.0f / static_cast<float>(height);
-    projection_ = {2.0f / static_cast<float>(width), flipY ? -sy : sy, -1.0f, flipY ? 1.0f : -1.0f};
+    const float sy = 2.0f / static_cast<float>(height);
+    const std::array<float, 4> projection{2.0f / static_cast<float>(width), flipY ? -sy : sy, -1.0f,
+                                          flipY ? 1.0f : -1.0f};
+    // The programs keep what they were given: a frame that starts on the display as the last
+    // one ended sends them nothing.
+    if (projection == projection_) return;
+    projection_ = projection;
     ++projectionSerial_;
 }
 

@@ -19,6 +19,20 @@ PixelRect PixelRect::intersected(const PixelRect& o) const {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+namespace {
+
+// Turns `capability` on or off unless `on` says it is so already.
+void setEnabled(GLenum capability, bool enable, bool& on) {
+    if (enable == on) return;
+    on = enable;
+    if (enable)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+
+}  // namespace
+
 RenderTargets::RenderTargets(Batcher& batcher)
     : batcher_(batcher), waitsAroundPictures_(glDrawsOnLlvmpipe()) {}
 
@@ -32,8 +46,10 @@ void RenderTargets::push(const RenderTarget& target, std::optional<std::uint32_t
     level.stencilDepth = 0;
     level.stencilCleared = false;
     bind(level);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
+    // A frame's first target sets the clipping whatever it was; later changes only.
+    if (depth_ == 1) scissorOn_ = stencilOn_ = true;
+    setEnabled(GL_SCISSOR_TEST, false, scissorOn_);
+    setEnabled(GL_STENCIL_TEST, false, stencilOn_);
     if (clearArgb) clear(*clearArgb);
 }
 
@@ -52,7 +68,7 @@ void RenderTargets::prepareStencil(Level& level) {
     level.stencilCleared = true;
     // Depth goes with it (nothing uses it): where the two share one buffer, clearing both is
     // one fill instead of a masked one.
-    glDisable(GL_SCISSOR_TEST);
+    setEnabled(GL_SCISSOR_TEST, false, scissorOn_);
     glStencilMask(0xFF);
     glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -63,8 +79,8 @@ void RenderTargets::pop() {
     batcher_.flush();
     --depth_;
     if (depth_ == 0) {
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_STENCIL_TEST);
+        setEnabled(GL_SCISSOR_TEST, false, scissorOn_);
+        setEnabled(GL_STENCIL_TEST, false, stencilOn_);
         return;
     }
     if (waitsAroundPictures_) glFinish();
@@ -79,18 +95,14 @@ void RenderTargets::bind(const Level& level) {
 }
 
 void RenderTargets::applyClipping(const Level& level) {
-    if (level.scissors.empty()) {
-        glDisable(GL_SCISSOR_TEST);
-    } else {
+    setEnabled(GL_SCISSOR_TEST, !level.scissors.empty(), scissorOn_);
+    if (!level.scissors.empty()) {
         const PixelRect& r = level.scissors.back();
         int y = level.target.flipY ? level.target.height - (r.y + r.height) : r.y;
-        glEnable(GL_SCISSOR_TEST);
         glScissor(r.x, y, r.width, r.height);
     }
-    if (level.stencilDepth == 0) {
-        glDisable(GL_STENCIL_TEST);
-    } else {
-        glEnable(GL_STENCIL_TEST);
+    setEnabled(GL_STENCIL_TEST, level.stencilDepth != 0, stencilOn_);
+    if (level.stencilDepth != 0) {
         glStencilFunc(GL_EQUAL, level.stencilDepth, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
@@ -116,7 +128,7 @@ void RenderTargets::popScissor() {
 void RenderTargets::drawIntoStencil(DrawCallback drawShape, int testValue, GLenum op) {
     batcher_.flush();
     prepareStencil(top());
-    glEnable(GL_STENCIL_TEST);
+    setEnabled(GL_STENCIL_TEST, true, stencilOn_);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, testValue, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, op);
@@ -131,7 +143,7 @@ void RenderTargets::drawEachPixelOnce(DrawCallback draw) {
     const auto depth = static_cast<GLint>(level.stencilDepth);
     batcher_.flush();
     prepareStencil(level);
-    glEnable(GL_STENCIL_TEST);
+    setEnabled(GL_STENCIL_TEST, true, stencilOn_);
     glStencilMask(kDrawnBit);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
     // Drawn where the masks allow and the pixel is not marked yet; marked on the way.

@@ -94,6 +94,9 @@ class RenderTargets {
     // room, for the next push.
     std::vector<Level> levels_;
     std::size_t depth_ = 0;
+    // Whether the scissor and stencil tests are on now.
+    bool scissorOn_ = false;
+    bool stencilOn_ = false;
 };
 
 }  // namespace rt::render
