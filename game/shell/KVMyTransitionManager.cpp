@@ -58,20 +58,29 @@ void KVMyTransitionManager::onFrame(rt::Event&) {
 void KVMyTransitionManager::drawPictureBand() {
     if (!drawPicture_ || pictureWhole_) return;
     ++bandsDrawn_;
-    constexpr float kStageMiddle = 400, kHalfStage = 400;
-    float top = kStageMiddle - kHalfStage * static_cast<float>(bandsDrawn_) / kPictureFrames;
-    float bottom = kStageMiddle + kHalfStage * static_cast<float>(bandsDrawn_) / kPictureFrames;
+    // A band of the stage's height over the frames at a time: first across the middle, then
+    // on the side reached the less far, so each frame draws one run of rows.
+    constexpr float kStageMiddle = 400, kStageHeight = 800;
+    constexpr float kBand = kStageHeight / kPictureFrames;
+    if (bandsDrawn_ == 1) {
+        pictureTop_ = kStageMiddle - kBand / 2;
+        pictureBottom_ = kStageMiddle + kBand / 2;
+    } else if (kStageMiddle - pictureTop_ <= pictureBottom_ - kStageMiddle) {
+        pictureTop_ -= kBand;
+    } else {
+        pictureBottom_ += kBand;
+    }
     if (bandsDrawn_ == kPictureFrames) {
-        top = -std::numeric_limits<float>::infinity();
-        bottom = std::numeric_limits<float>::infinity();
+        pictureTop_ = -std::numeric_limits<float>::infinity();
+        pictureBottom_ = std::numeric_limits<float>::infinity();
     }
     Kivaro* shell = asShell(parent());
     if (mainCircle && shell) {
         const rt::Rect shown = mainCircle->getBounds(shell);
-        top = std::min(top, shown.y);
-        bottom = std::max(bottom, shown.bottom());
+        pictureTop_ = std::min(pictureTop_, shown.y);
+        pictureBottom_ = std::max(pictureBottom_, shown.bottom());
     }
-    pictureWhole_ = drawPicture_(top, bottom) || bandsDrawn_ == kPictureFrames;
+    pictureWhole_ = drawPicture_(pictureTop_, pictureBottom_) || bandsDrawn_ == kPictureFrames;
 }
 
 bool KVMyTransitionManager::done() const {

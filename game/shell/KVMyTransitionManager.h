@@ -54,6 +54,8 @@ class KVMyTransitionManager : public rt::MovieClip {
     Phase phase_ = Phase::TapFrame;
     int framesRun_ = 0;
     int bandsDrawn_ = 0;
+    // The rows of the stage the picture holds so far.
+    float pictureTop_ = 0, pictureBottom_ = 0;
     bool pictureWhole_ = false;
 };
 
