@@ -23,7 +23,8 @@ class KVMyTransitionManager : public rt::MovieClip {
 
     // Frames over which the new screen's picture is drawn, a band of rows at a time from the
     // middle out, each band ahead of the circle: a whole screen drawn at once would take a few
-    // frames' time in one. All are drawn long before the new screen first moves.
+    // frames' time in one. All are drawn before the celebration first moves (its eyes start
+    // on its tenth frame); should it move sooner, its picture is drawn again whole.
     static constexpr int kPictureFrames = 9;
 
     // Draws the rows of the stage from `top` to `bottom` into the picture (or more); whether
