@@ -205,32 +205,35 @@ void Juggler::finish(std::size_t index) {
     if (done) done();
 }
 
-// Visits, by index, every tween that was there when the walk began, in order. Tweens whose
-// target or owner is gone end silently on the way; tweens made during the walk wait for the
-// next one. No compaction while walking, so indices stay valid.
+// Visits, by index, every tween that was there when the walk began and has not ended, in
+// order; tweens made during the walk wait for the next one. No compaction while walking, so
+// indices stay valid.
 template <class Visit>
-void Juggler::forEachLive(Visit visit) {
+void Juggler::forEachTween(Visit visit) {
     ++iterating_;
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Tween& tween = tweens_[i];
-        if (tween.dead) continue;
-        if (tween.alive()) {
-            visit(i, tween);
-        } else {
-            retire(tween);
-        }
+        if (!tween.dead) visit(i, tween);
     }
     --iterating_;
     compactIfIdle();
 }
 
+bool Juggler::endIfGone(Tween& tween) {
+    if (tween.alive()) return false;
+    retire(tween);
+    return true;
+}
+
 void Juggler::advance(double seconds) {
     if (paused_ || !(seconds >= 0)) return;
-    forEachLive([&](std::size_t i, Tween& tween) {
+    forEachTween([&](std::size_t i, Tween& tween) {
         tween.elapsed += seconds;
         const double local = tween.elapsed - tween.delay;
-        if (local + kTimeSlack < 0) return;
+        // Whether the target is still there is asked once the delay is over: a shower holds
+        // hundreds of pieces waiting for theirs, and asking reaches into each piece's memory.
+        if (local + kTimeSlack < 0 || endIfGone(tween)) return;
         if (!tween.started) start(tween, true);
         if (local + kTimeSlack >= tween.duration) {
             finish(i);
@@ -241,7 +244,8 @@ void Juggler::advance(double seconds) {
 }
 
 void Juggler::completeAll() {
-    forEachLive([&](std::size_t i, Tween& tween) {
+    forEachTween([&](std::size_t i, Tween& tween) {
+        if (endIfGone(tween)) return;
         // No overwriting here: every tween ends and every completion step runs.
         if (!tween.started) start(tween, false);
         finish(i);

@@ -33,7 +33,8 @@ struct TweenOptions {
 // they were made.
 //
 // - A tween holds its target weakly. When the target is gone the tween ends silently: nothing
-//   is written and its completion step does not run.
+//   is written and its completion step does not run. A tween or call still in its delay finds
+//   that out when the delay is over, and lets go of its completion step then.
 // - A tween reads its start values when it starts, that is after its delay.
 // - When a tween starts, it takes over the properties it shares with other running tweens of
 //   the same target (GreenSock's overwrite "auto"); a tween left with no property ends without
@@ -95,8 +96,9 @@ class Juggler {
     void retire(Tween& tween);
     void finish(std::size_t index);
     void compactIfIdle();
+    bool endIfGone(Tween& tween);  // retires a tween whose target or owner is gone
     template <class Visit>
-    void forEachLive(Visit visit);
+    void forEachTween(Visit visit);
 
     std::vector<Tween> tweens_;
     // Live tweens per target, so that starting a tween looks for others to overwrite only when

@@ -230,6 +230,22 @@ TEST(Juggler, ATweenWhoseTargetIsGoneEndsSilently) {
     other.reset();
     juggler.completeAll();
     EXPECT_FALSE(done);
+
+    // Gone while waiting for its delay: it never starts on the object that was, and its step is
+    // let go once the delay is over.
+    auto waiting = sprite();
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    juggler.to(waiting, 1, {{TweenProp::X, 100}},
+               {.delay = 0.5, .onComplete = [&done, held] { done = true; }});
+    held.reset();
+    waiting.reset();
+    EXPECT_EQ(juggler.size(), 0u);
+    juggler.advance(0.4);
+    juggler.advance(0.2);
+    EXPECT_TRUE(watch.expired());
+    juggler.advance(1);
+    EXPECT_FALSE(done);
 }
 
 TEST(Juggler, DelayedCallsRunOnTimeUnlessTheirOwnerIsGone) {
