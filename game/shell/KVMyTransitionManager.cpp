@@ -1,7 +1,6 @@
 #include "game/shell/KVMyTransitionManager.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "game/shell/Kivaro.h"
@@ -71,8 +70,8 @@ void KVMyTransitionManager::drawPictureBand() {
         pictureBottom_ += kBand;
     }
     if (bandsDrawn_ == kPictureFrames) {
-        pictureTop_ = -std::numeric_limits<float>::infinity();
-        pictureBottom_ = std::numeric_limits<float>::infinity();
+        pictureTop_ = 0;
+        pictureBottom_ = kStageHeight;
     }
     Kivaro* shell = asShell(parent());
     if (mainCircle && shell) {

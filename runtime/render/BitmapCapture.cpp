@@ -152,9 +152,13 @@ bool Renderer::drawScreenToShow(const DisplayObject& screen, BitmapData& target,
     const bool fingerprinted = render::drawingFingerprint(screen, fingerprint);
     // A screen that cannot be told the same from one frame to the next is drawn whole at once.
     render::RowSpan wanted = all;
-    if (fingerprinted && bottom > top)
-        wanted = all.cut({static_cast<int>(std::floor(top * scaleY)),
-                          static_cast<int>(std::min(std::ceil(bottom * scaleY), 1e9f))});
+    if (fingerprinted && bottom > top) {
+        // Held within the picture before they become whole rows: either end may be endless.
+        auto row = [&](float pixels) {
+            return static_cast<int>(std::clamp(pixels, 0.0f, static_cast<float>(all.bottom)));
+        };
+        wanted = {row(std::floor(top * scaleY)), row(std::ceil(bottom * scaleY))};
+    }
     ScreenToShow& shown = screenToShow_;
     const bool samePicture =
         shown.source.lock() == target.source() && shown.version == target.source()->version;

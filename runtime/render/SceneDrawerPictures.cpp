@@ -192,7 +192,7 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
     const std::uint32_t clear = filled ? 0xFF000000u | *object.opaqueBackground : 0;
     auto drawRows = [&](const RowSpan& rows) {
         if (rows.empty()) return;
-        const bool cut = !whole.holds(rows) || !rows.holds(whole);
+        const bool cut = rows.top > 0 || rows.bottom < whole.bottom;
         if (cut)
             context_.targets.pushScissor({0, rows.top, part.region.width, rows.bottom - rows.top});
         context_.targets.clear(clear);
