@@ -67,6 +67,10 @@ bool Soak::playGame(Figures& figures, std::string& error) {
     for (const auto& photo : std::filesystem::directory_iterator(gallery_.path()))
         std::filesystem::remove(photo.path());
     rt::automation::EventLog::instance().clear();
+    // A headless run draws only its pictures; the software GL lets go of the memory of pictures
+    // given back (the photo's buffers) when it next draws, as a window does every frame: one
+    // frame is drawn before the memory is counted.
+    host_->screenPixels();
 
     figures.game = ++played_;
     figures.rssMb = residentMb();
