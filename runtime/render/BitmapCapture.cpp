@@ -204,6 +204,9 @@ void Renderer::drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& tar
     if (width <= 0 || height <= 0) return;
     c.batcher.restoreState();
     c.batcher.resetDrawCalls();
+    // The old screen's pictures, gone with it, are free for the new screen's before the next
+    // frame of the display would give them back.
+    c.kept.collectGarbage();
     bool fresh = false;
     const render::DisplayBitmaps::Picture* picture =
         c.displayBitmaps.targetFor(target.source(), width, height, fresh);

@@ -12,6 +12,8 @@ constexpr std::size_t kMaxFree = 6;
 // Larger ones (the supersampled pictures of bitmap captures, tens of megabytes) are let go as
 // soon as they are given back: captures are rare, and phones are short of memory.
 constexpr long kLargestKept = 2048L * 2048L;
+// The free ones together hold no more than a screen's pictures at 2x art and a little more.
+constexpr long kMostFreePixels = kLargestKept / 2;
 
 int roundUp(int size) {
     return (size + 63) / 64 * 64;
@@ -88,14 +90,20 @@ void FramebufferPool::release(Framebuffer* framebuffer) {
     if (static_cast<long>(framebuffer->width) * framebuffer->height > kLargestKept)
         return letGo(framebuffer);
     free_.push_back(framebuffer);
-    if (free_.size() <= kMaxFree) return;
-    // Let the largest idle one go.
-    auto largest = std::max_element(free_.begin(), free_.end(), [](auto* l, auto* r) {
-        return l->width * l->height < r->width * r->height;
-    });
-    Framebuffer* gone = *largest;
-    free_.erase(largest);
-    letGo(gone);
+    // Those idle the longest go first. A screen's picture just given back stays for the next
+    // screen's, which would otherwise be made anew in the first frame of a reveal (a
+    // screen-sized texture costs more to make than to draw into).
+    auto freePixels = [&] {
+        long pixels = 0;
+        for (const Framebuffer* fb : free_)
+            pixels += static_cast<long>(fb->width) * fb->height;
+        return pixels;
+    };
+    while (free_.size() > kMaxFree || (free_.size() > 1 && freePixels() > kMostFreePixels)) {
+        Framebuffer* gone = free_.front();
+        free_.erase(free_.begin());
+        letGo(gone);
+    }
 }
 
 void FramebufferPool::letGo(Framebuffer* framebuffer) {
