@@ -57,13 +57,15 @@ void KVMyTransitionManager::onFrame(rt::Event&) {
 void KVMyTransitionManager::drawPictureBand() {
     if (!drawPicture_ || pictureWhole_) return;
     ++bandsDrawn_;
-    // A band of the stage's height over the frames at a time: first across the middle, then
-    // on the side reached the less far, so each frame draws one run of rows.
+    // First a wide band across the middle, in the frame that shows nothing new; then, as the
+    // circle grows, narrower bands on the side reached the less far, so each frame draws one
+    // run of rows.
     constexpr float kStageMiddle = 400, kStageHeight = 800;
-    constexpr float kBand = kStageHeight / kPictureFrames;
+    constexpr float kFirstBand = kStageHeight * kFirstBandShare;
+    constexpr float kBand = (kStageHeight - kFirstBand) / (kPictureFrames - 1);
     if (bandsDrawn_ == 1) {
-        pictureTop_ = kStageMiddle - kBand / 2;
-        pictureBottom_ = kStageMiddle + kBand / 2;
+        pictureTop_ = kStageMiddle - kFirstBand / 2;
+        pictureBottom_ = kStageMiddle + kFirstBand / 2;
     } else if (kStageMiddle - pictureTop_ <= pictureBottom_ - kStageMiddle) {
         pictureTop_ -= kBand;
     } else {

@@ -26,6 +26,8 @@ class KVMyTransitionManager : public rt::MovieClip {
     // frames' time in one. All are drawn before the celebration first moves (its eyes start
     // on its tenth frame); should it move sooner, its picture is drawn again whole.
     static constexpr int kPictureFrames = 9;
+    // The share of the stage's rows drawn in the first of them, which draws nothing else.
+    static constexpr float kFirstBandShare = 1.0f / 3;
 
     // Draws the rows of the stage from `top` to `bottom` into the picture (or more); whether
     // the picture is whole now.

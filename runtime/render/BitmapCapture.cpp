@@ -224,6 +224,7 @@ void Renderer::drawToDisplayBitmap(const DisplayObject& subtree, BitmapData& tar
     c.drawingRows = rows;
     render::SceneDrawer drawer(c, subtree);
     c.kept.makeAtOnce(kind == ScreenPicture::ToShow);
+    drawer.makePictures(subtree, view);
     drawer.drawContent(subtree, view, {});
     c.kept.makeAtOnce(false);
     c.drawingRows.reset();

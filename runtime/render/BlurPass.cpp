@@ -46,24 +46,21 @@ void drawFramebuffer(RenderContext& context, const Framebuffer& source, int widt
     context.batcher.flush();
 }
 
-void blurFramebuffer(RenderContext& context, Framebuffer& content, int width, int height,
-                     float blurX, float blurY) {
+Framebuffer& blurFramebuffer(RenderContext& context, Framebuffer& content, int width, int height,
+                             float blurX, float blurY) {
     bool horizontal = blurX > kMinBlurPixels, vertical = blurY > kMinBlurPixels;
-    if (!horizontal && !vertical) return;
+    if (!horizontal && !vertical) return content;
     Framebuffer* spare = context.framebuffers.acquire(width, height);
-    if (!spare) return;
-    if (horizontal && vertical) {
-        pass(context, content, *spare, width, height, blurX, true);
-        pass(context, *spare, content, width, height, blurY, false);
-    } else {
-        // One direction: there and back, the way back a plain copy.
+    if (!spare) return content;
+    if (!horizontal || !vertical) {
         pass(context, content, *spare, width, height, horizontal ? blurX : blurY, horizontal);
-        context.targets.push({content.id, content.width, content.height, false, {}}, 0);
-        drawFramebuffer(context, *spare, width, height,
-                        {0, 0, static_cast<float>(width), static_cast<float>(height)});
-        context.targets.pop();
+        context.framebuffers.release(&content);
+        return *spare;
     }
+    pass(context, content, *spare, width, height, blurX, true);
+    pass(context, *spare, content, width, height, blurY, false);
     context.framebuffers.release(spare);
+    return content;
 }
 
 }  // namespace rt::render

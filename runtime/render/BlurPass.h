@@ -12,9 +12,12 @@ constexpr float kMinBlurPixels = 1.0f;
 void drawFramebuffer(RenderContext& context, const Framebuffer& source, int width, int height,
                      const Rect& dest, float taps = 1, Point step = {});
 
-// Blurs the top-left `width` x `height` pixels of `content` in place with a box `blurX` by
-// `blurY` pixels wide, horizontally, then vertically. The pixels around them must be clear.
-void blurFramebuffer(RenderContext& context, Framebuffer& content, int width, int height,
-                     float blurX, float blurY);
+// Blurs the top-left `width` x `height` pixels of `content` with a box `blurX` by `blurY`
+// pixels wide, horizontally, then vertically. The pixels around them must be clear. Returns
+// the framebuffer that holds the blurred pixels: `content`, or, for a blur one way only, the
+// pool's framebuffer they were blurred into, `content` going back to the pool (a copy back
+// would cost a pass of its own).
+Framebuffer& blurFramebuffer(RenderContext& context, Framebuffer& content, int width, int height,
+                             float blurX, float blurY);
 
 }  // namespace rt::render

@@ -93,7 +93,8 @@ void SceneDrawer::drawObject(const DisplayObject& object, const Matrix& parentTo
                       contentColor(object, color), false);
         return;
     }
-    const DisplayObject* mask = object.mask().get();
+    // A mask cuts what is drawn on the target, not the pictures made on the way.
+    const DisplayObject* mask = picturesOnly_ ? nullptr : object.mask().get();
     if (mask && drawThroughMaskShape(object, *mask, toTarget, color)) return;
     bool usedScissor = false;
     if (mask && !pushMask(*mask, usedScissor)) {
@@ -148,6 +149,12 @@ void SceneDrawer::drawContent(const DisplayObject& object, const Matrix& toTarge
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
         drawBitmap(context_, *bitmap, toTarget, color, false);
     }
+}
+
+void SceneDrawer::makePictures(const DisplayObject& object, const Matrix& toTarget) {
+    picturesOnly_ = true;
+    drawContent(object, toTarget, {});
+    picturesOnly_ = false;
 }
 
 std::size_t SceneDrawer::firstShown(const std::vector<DisplayObjectPtr>& children,

@@ -26,6 +26,10 @@ class SceneDrawer {
                     const ColorState& color);
     // Draws what `object` shows and holds, `toTarget` being its own space's mapping.
     void drawContent(const DisplayObject& object, const Matrix& toTarget, const ColorState& color);
+    // Makes the pictures that drawing what `object` holds would make or add rows to, and draws
+    // nothing else. Made before the drawing, they leave it in one run: made within it, each
+    // would wait on the way in for what was drawn before it (where GL draws on the CPU).
+    void makePictures(const DisplayObject& object, const Matrix& toTarget);
     // Whether something `object` holds, a few holders deep at most, will cover the whole
     // target with its opaque background, as a screen's backdrop does: what the target held
     // before, its clear included, is then never seen.
@@ -56,6 +60,10 @@ class SceneDrawer {
     void drawPicturePart(const DisplayObject& object, const Matrix& toTarget,
                          const ColorState& parentColor, Point blur, const Rect& bounds,
                          const PicturePart& part, bool keepable);
+    // Draws `content`, the picture of `part`, onto the target.
+    void showPicture(const DisplayObject& object, const ColorState& parentColor,
+                     const PicturePart& part, const Framebuffer& content, bool blurred,
+                     bool filled);
     // Part `part` of the object (the whole for -1) drawn straight into the target.
     void drawPartDirectly(const DisplayObject& object, const Matrix& toTarget,
                           const ColorState& parentColor, int part);
@@ -73,8 +81,9 @@ class SceneDrawer {
                            const Matrix& parentToTarget, const ColorState& color) const;
     bool coversTarget(const DisplayObject& object, const Matrix& parentToTarget,
                       const ColorState& parentColor) const;
-    // Whether a leaf reached now is drawn: always, unless only one part of a kept picture is.
-    bool inPart() const { return part_ < 0 || livePassed_ == part_; }
+    // Whether a leaf reached now is drawn: always, unless only one part of a kept picture is
+    // or only pictures are made.
+    bool inPart() const { return !picturesOnly_ && (part_ < 0 || livePassed_ == part_); }
     // Runs `draw` with only part `part` of a kept picture drawn (all of it for -1), then goes
     // back to the part drawn before.
     template <typename Draw>
@@ -100,6 +109,8 @@ class SceneDrawer {
     // how many live objects the walk has gone by.
     int part_ = -1;
     int livePassed_ = 0;
+    // While on, the walk only makes pictures.
+    bool picturesOnly_ = false;
     // How many pictures are being drawn, one within another.
     std::size_t pictureDepth_ = 0;
 };

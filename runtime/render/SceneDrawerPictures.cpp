@@ -160,6 +160,8 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
     if (part.region.empty()) return;
     if (!part.kept && !part.intoPicture)
         return drawPartDirectly(object, toTarget, parentColor, part.index);
+    // A picture that is not kept would only be made again by the drawing.
+    if (picturesOnly_ && !keepable) return;
     const bool blurred = blur.x > kMinBlurPixels || blur.y > kMinBlurPixels;
     // The rows of the picture this drawing shows: all of them, or while a screen is drawn a
     // band at a time, those in the band (a blur spreads across rows: its picture is whole).
@@ -169,7 +171,11 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
         const RowSpan band{context_.drawingRows->top - part.region.y,
                            context_.drawingRows->bottom - part.region.y};
         if (whole.cut(band).empty()) return;
-        if (!blurred) wanted = whole.cut(band);
+        // A picture up to a quarter of the target tall is drawn whole where a band first
+        // reaches it: making a picture costs more than drawing what a small one holds, and
+        // drawn a band at a time it would be made again in each band it crosses.
+        const bool small = whole.bottom * 4 <= context_.targets.current().height;
+        if (!blurred && !(small && !part.kept)) wanted = whole.cut(band);
     }
     const bool withBackground = object.opaqueBackground && part.index <= 0;
     const RenderTarget outer = context_.targets.current();
@@ -196,11 +202,13 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
         if (cut)
             context_.targets.pushScissor({0, rows.top, part.region.width, rows.bottom - rows.top});
         context_.targets.clear(clear);
+        const bool picturesOnly = std::exchange(picturesOnly_, false);
         drawWithinPart(part.index, [&] {
             const ColorState inside = ColorState{}.within(nullptr, 1, object.filters);
             if (withBackground && !filled) drawBackground(object, shift * toTarget, inside);
             drawContent(object, shift * toTarget, inside);
         });
+        picturesOnly_ = picturesOnly;
         if (cut) context_.targets.popScissor();
     };
     auto into = [&](const Framebuffer& picture) {
@@ -221,7 +229,8 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
         drawRows(wanted);
         context_.targets.pop();
         if (blurred)
-            blurFramebuffer(context_, *made, part.region.width, part.region.height, blur.x, blur.y);
+            made = &blurFramebuffer(context_, *made, part.region.width, part.region.height, blur.x,
+                                    blur.y);
         content = made;
     } else if (!part.kept->filled.holds(wanted)) {
         context_.targets.push(into(*content), std::nullopt);
@@ -232,7 +241,17 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
         part.kept->filled = part.kept->filled.joined(wanted);
     }
     context_.drawingRows = band;
+    if (!picturesOnly_) showPicture(object, parentColor, part, *content, blurred, filled);
+    if (!made) return;
+    if (keepable)
+        context_.kept.keep(object, std::max(part.index, 0), part.fingerprint, made, wanted);
+    else
+        context_.framebuffers.release(made);
+}
 
+void SceneDrawer::showPicture(const DisplayObject& object, const ColorState& parentColor,
+                              const PicturePart& part, const Framebuffer& content, bool blurred,
+                              bool filled) {
     const ChannelTransform own =
         ChannelTransform::from(object.colorTransform.value_or(ColorTransform{}), object.alpha);
     const ChannelTransform outColor = parentColor.vertex.after(own);
@@ -243,19 +262,14 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
     const bool untouched = !parentColor.matrix && outColor.multiplier == asItIs.multiplier &&
                            outColor.offset == asItIs.offset;
     const bool blend = blurred || !filled || !staysOpaque(outColor, parentColor.matrix);
-    const BatchState state{untouched ? &context_.shaders.copy : nullptr, content->texture, false,
+    const BatchState state{untouched ? &context_.shaders.copy : nullptr, content.texture, false,
                            parentColor.matrix, blend};
     const Rect dest{static_cast<float>(part.region.x), static_cast<float>(part.region.y),
                     static_cast<float>(part.region.width), static_cast<float>(part.region.height)};
     context_.batcher.addQuad(
-        state, quadVertices({}, dest, 0, 0, static_cast<float>(part.region.width) / content->width,
-                            static_cast<float>(part.region.height) / content->height, outColor));
+        state, quadVertices({}, dest, 0, 0, static_cast<float>(part.region.width) / content.width,
+                            static_cast<float>(part.region.height) / content.height, outColor));
     context_.batcher.flush();
-    if (!made) return;
-    if (keepable)
-        context_.kept.keep(object, std::max(part.index, 0), part.fingerprint, made, wanted);
-    else
-        context_.framebuffers.release(made);
 }
 
 void SceneDrawer::drawPartDirectly(const DisplayObject& object, const Matrix& toTarget,
@@ -280,7 +294,7 @@ void SceneDrawer::drawLive(const DisplayObject& kept, const DisplayObject& live,
         const DisplayObject& holder = **it;
         parentToTarget = parentToTarget * holder.localMatrix();
         color = contentColor(holder, color);
-        if (const DisplayObject* mask = holder.mask().get()) {
+        if (const DisplayObject* mask = picturesOnly_ ? nullptr : holder.mask().get()) {
             bool usedScissor = false;
             hidden = !pushMask(*mask, usedScissor);
             masks.emplace_back(mask, usedScissor);
