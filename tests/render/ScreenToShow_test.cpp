@@ -10,7 +10,8 @@ namespace rt::testing {
 namespace {
 
 // A screen whose parts cross the bands: a backdrop; a group drawn from a picture of itself,
-// with a dot drawn live between its two parts; a blurred bar; a circle cut by a rectangle mask.
+// with a dot drawn live between its two parts; a blurred bar; a circle cut by a rectangle mask;
+// a small group drawn from a picture of itself across a band's edge, cut by a round mask.
 struct Screen {
     Stage stage;
     std::shared_ptr<Sprite> kept = std::make_shared<Sprite>();
@@ -34,6 +35,14 @@ struct Screen {
         masked->setMask(mask);
         stage.addChild(mask);
         stage.addChild(masked);
+        auto badge = std::make_shared<Sprite>();
+        badge->addChild(rectShape(40, 220, 120, 60, 0x8833AA));
+        badge->addChild(circleShape(100, 250, 20, 0xFFFFFF));
+        badge->cacheAsBitmap = true;
+        auto round = circleShape(100, 250, 40, 0);
+        badge->setMask(round);
+        stage.addChild(round);
+        stage.addChild(badge);
     }
 };
 
@@ -62,11 +71,11 @@ class ScreenToShowTest : public RenderTest {
         return picture;
     }
 
-    static int differing(const Frame& a, const Frame& b) {
+    static int differing(const Frame& a, const Frame& b, int tolerance = 1) {
         int count = 0;
         for (int y = 0; y < a.height; ++y)
             for (int x = 0; x < a.width; ++x)
-                if (!near(a.at(x, y), b.at(x, y), 1)) ++count;
+                if (!near(a.at(x, y), b.at(x, y), tolerance)) ++count;
         return count;
     }
 
@@ -77,11 +86,15 @@ class ScreenToShowTest : public RenderTest {
 // screen has its own objects, so neither borrows the other's kept pictures); and the kept
 // pictures made in bands are whole: the screen's first frame on the display matches.
 TEST_F(ScreenToShowTest, DrawnInBandsItLooksAsDrawnAtOnce) {
-    Screen inBands, atOnce;
+    Screen inBands, atOnce, straight;
     auto banded = drawnInBands(inBands, {{350, 450}, {250, 550}, {100, 700}});
     auto whole = BitmapData::onDisplay(480, 800);
     EXPECT_TRUE(renderer.drawScreenToShow(atOnce.stage, *whole));
     EXPECT_EQ(differing(shownFrom(banded), shownFrom(whole)), 0);
+    // What either shows is the screen itself: drawn straight on the display, as a new
+    // renderer's first frame draws it before it keeps a picture of anything.
+    const Frame drawnStraight = renderFrame(straight.stage);
+    EXPECT_EQ(differing(shownFrom(banded), drawnStraight, 2), 0);
 
     const Frame first = shown(inBands.stage);
     const int calls = renderer.drawCalls();
