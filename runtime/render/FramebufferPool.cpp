@@ -60,6 +60,20 @@ FramebufferPool::FramebufferPool(TextureBinding& textures) : textures_(textures)
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureMax);
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbufferMax);
     maxSize_ = std::min(textureMax, renderbufferMax);
+    // Tried once on a small one: where no framebuffer takes a stencil buffer, none is made, and
+    // what would be drawn into one is drawn straight instead, its masks cut.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    Framebuffer* probe = create(16, 16);
+    bool takesStencil = false;
+    if (probe) {
+        glBindFramebuffer(GL_FRAMEBUFFER, probe->id);
+        giveStencil(probe->id);
+        takesStencil = probe->stencil != 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        letGo(probe);
+    }
+    if (!takesStencil) maxSize_ = 0;
 }
 
 FramebufferPool::~FramebufferPool() {
@@ -142,6 +156,26 @@ void FramebufferPool::letGoOfCaptureBuffers() {
         letGo(fb);
 }
 
+void FramebufferPool::giveStencil(GLuint framebuffer) {
+    auto found = std::find_if(all_.begin(), all_.end(),
+                              [&](const auto& fb) { return fb->id == framebuffer; });
+    if (found == all_.end() || (*found)->stencil) return;
+    Framebuffer& fb = **found;
+    bool complete = attachStencil(fb, stencilOnly_);
+    // A driver that takes no framebuffer with a stencil buffer alone gets packed depth and
+    // stencil from now on.
+    if (!complete && stencilOnly_ && packedDepthStencil_) {
+        stencilOnly_ = false;
+        complete = attachStencil(fb, false);
+    }
+    if (complete) return;
+    // Unlike the first one tried (the pool's start): it draws on, its masks uncut.
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glDeleteRenderbuffers(1, &fb.stencil);
+    fb.stencil = 0;
+}
+
 long FramebufferPool::pixelsHeld() const {
     long pixels = 0;
     for (const auto& fb : all_)
@@ -164,13 +198,8 @@ Framebuffer* FramebufferPool::create(int width, int height) {
     glGenFramebuffers(1, &fb->id);
     glBindFramebuffer(GL_FRAMEBUFFER, fb->id);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fb->texture, 0);
-    bool complete = attachStencil(*fb, stencilOnly_);
-    // A driver that takes no framebuffer with a stencil buffer alone gets packed depth and
-    // stencil from now on.
-    if (!complete && stencilOnly_ && packedDepthStencil_) {
-        stencilOnly_ = false;
-        complete = attachStencil(*fb, false);
-    }
+    // The stencil buffer comes with the first mask drawn into it (giveStencil).
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (!complete) {
         destroy(*fb, textures_);

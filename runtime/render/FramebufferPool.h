@@ -8,7 +8,8 @@
 
 namespace rt::render {
 
-// An offscreen picture to draw into: a colour texture and a stencil buffer for masks.
+// An offscreen picture to draw into: a colour texture, and a stencil buffer for masks once one
+// is drawn into it.
 struct Framebuffer {
     GLuint id = 0;
     GLuint texture = 0;
@@ -48,6 +49,10 @@ class FramebufferPool {
     // Lets go of the framebuffers set aside for captures: at once when free, when their
     // capture gives them back otherwise.
     void letGoOfCaptureBuffers();
+    // Gives `framebuffer`, bound, a stencil buffer when it is one of the pool's and has none
+    // yet: most pictures hold no mask, and a screen-sized stencil buffer costs a quarter of its
+    // picture's memory, or as much again where the driver packs it with a depth buffer.
+    void giveStencil(GLuint framebuffer);
     int maxSize() const { return maxSize_; }
     // The pixels of every framebuffer made and not yet let go.
     long pixelsHeld() const;

@@ -28,7 +28,7 @@ struct RenderContext {
     FramebufferPool framebuffers{textureBinding};
     DisplayBitmaps displayBitmaps{framebuffers};
     KeptPictures kept{framebuffers};
-    RenderTargets targets{batcher};
+    RenderTargets targets{batcher, framebuffers};
     // One set of lists for each picture drawn within another; a deque, so that a deeper one
     // added never moves those in use.
     std::deque<PictureScratch> pictureScratch;

@@ -33,8 +33,8 @@ void setEnabled(GLenum capability, bool enable, bool& on) {
 
 }  // namespace
 
-RenderTargets::RenderTargets(Batcher& batcher)
-    : batcher_(batcher), waitsAroundPictures_(glDrawsOnLlvmpipe()) {}
+RenderTargets::RenderTargets(Batcher& batcher, FramebufferPool& framebuffers)
+    : batcher_(batcher), framebuffers_(framebuffers), waitsAroundPictures_(glDrawsOnLlvmpipe()) {}
 
 void RenderTargets::push(const RenderTarget& target, std::optional<std::uint32_t> clearArgb) {
     batcher_.flush();
@@ -66,6 +66,7 @@ void RenderTargets::clear(std::uint32_t argb) {
 void RenderTargets::prepareStencil(Level& level) {
     if (level.stencilCleared) return;
     level.stencilCleared = true;
+    framebuffers_.giveStencil(level.target.framebuffer);
     // Depth goes with it (nothing uses it): where the two share one buffer, clearing both is
     // one fill instead of a masked one.
     setEnabled(GL_SCISSOR_TEST, false, scissorOn_);

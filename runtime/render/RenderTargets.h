@@ -7,6 +7,7 @@
 #include "runtime/geom/Geometry.h"
 #include "runtime/render/Batcher.h"
 #include "runtime/render/DrawCallback.h"
+#include "runtime/render/FramebufferPool.h"
 #include "runtime/render/RowSpan.h"
 
 namespace rt::render {
@@ -40,7 +41,8 @@ struct RenderTarget {
 // low seven bits; the top bit marks pixels already drawn by drawEachPixelOnce).
 class RenderTargets {
   public:
-    explicit RenderTargets(Batcher& batcher);
+    // `framebuffers` gives its own a stencil buffer when a mask is first drawn into one.
+    RenderTargets(Batcher& batcher, FramebufferPool& framebuffers);
 
     // Binds `target` and clears it to `clearArgb` (premultiplied on the way), or keeps its
     // colour when there is none. Its stencil is cleared when a mask first needs it, so a
@@ -80,6 +82,7 @@ class RenderTargets {
     const Level& top() const { return levels_[depth_ - 1]; }
 
     Batcher& batcher_;
+    FramebufferPool& framebuffers_;
     // llvmpipe draws each run of drawing into one target as a scene of its own, on its
     // threads, while the next is being built. A texture drawn into by a scene stays marked as
     // being drawn into until that scene is reused, and it reuses the first of its scenes that

@@ -37,5 +37,32 @@ TEST_F(RenderTest, PoolKeepsTheScreenPictureGivenBackLastForTheNextScreen) {
     EXPECT_LE(pool.pixelsHeld(), 1024L * 1600 + 6 * 64 * 128) << "free ones piled up";
 }
 
+// A framebuffer gets its stencil buffer when a mask is first drawn into it, and keeps it; one
+// that is not the pool's is left alone.
+TEST_F(RenderTest, PoolGivesAStencilBufferOnlyWhenOneIsWanted) {
+    gl();
+    render::TextureBinding binding;
+    render::FramebufferPool pool{binding};
+    render::Framebuffer* fb = pool.acquire(480, 800);
+    ASSERT_NE(fb, nullptr);
+    EXPECT_EQ(fb->stencil, 0u);
+    GLint display = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &display);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb->id);
+    pool.giveStencil(fb->id);
+    const GLuint given = fb->stencil;
+    EXPECT_NE(given, 0u);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    EXPECT_GE(stencilBits, 7) << "masks nest up to 127 deep";
+    EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER),
+              static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    pool.giveStencil(fb->id);
+    EXPECT_EQ(fb->stencil, given);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(display));
+    pool.giveStencil(static_cast<GLuint>(display));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 }  // namespace
 }  // namespace rt::testing
