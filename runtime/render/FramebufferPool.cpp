@@ -32,15 +32,20 @@ void destroy(Framebuffer& fb, TextureBinding& textures) {
     glDeleteRenderbuffers(1, &fb.stencil);
 }
 
+// Takes the stencil buffer, if any, off the bound framebuffer `fb` and lets it go.
+void detachStencil(Framebuffer& fb) {
+    if (!fb.stencil) return;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glDeleteRenderbuffers(1, &fb.stencil);
+    fb.stencil = 0;
+}
+
 // Gives the bound framebuffer `fb` a new stencil buffer for masks: one byte a pixel alone, or
 // packed with a depth buffer the masks never use (four bytes a pixel: a 960 x 1600 picture's
 // stencil costs 5.9 MB that way instead of 1.5 MB). Whether the framebuffer is complete.
 bool attachStencil(Framebuffer& fb, bool stencilOnly) {
-    if (fb.stencil) {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-        glDeleteRenderbuffers(1, &fb.stencil);
-    }
+    detachStencil(fb);
     glGenRenderbuffers(1, &fb.stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, fb.stencil);
     glRenderbufferStorage(GL_RENDERBUFFER,
@@ -107,15 +112,14 @@ void FramebufferPool::release(Framebuffer* framebuffer) {
     // Those idle the longest go first. A screen's picture just given back stays for the next
     // screen's, which would otherwise be made anew in the first frame of a reveal (a
     // screen-sized texture costs more to make than to draw into).
-    auto freePixels = [&] {
-        long pixels = 0;
-        for (const Framebuffer* fb : free_)
-            pixels += static_cast<long>(fb->width) * fb->height;
-        return pixels;
-    };
-    while (free_.size() > kMaxFree || (free_.size() > 1 && freePixels() > kMostFreePixels)) {
+    auto pixels = [](const Framebuffer* fb) { return static_cast<long>(fb->width) * fb->height; };
+    long freePixels = 0;
+    for (const Framebuffer* fb : free_)
+        freePixels += pixels(fb);
+    while (free_.size() > kMaxFree || (free_.size() > 1 && freePixels > kMostFreePixels)) {
         Framebuffer* gone = free_.front();
         free_.erase(free_.begin());
+        freePixels -= pixels(gone);
         letGo(gone);
     }
 }
@@ -168,12 +172,8 @@ void FramebufferPool::giveStencil(GLuint framebuffer) {
         stencilOnly_ = false;
         complete = attachStencil(fb, false);
     }
-    if (complete) return;
     // Unlike the first one tried (the pool's start): it draws on, its masks uncut.
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-    glDeleteRenderbuffers(1, &fb.stencil);
-    fb.stencil = 0;
+    if (!complete) detachStencil(fb);
 }
 
 long FramebufferPool::pixelsHeld() const {

@@ -167,6 +167,7 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
     // band at a time, those in the band (a blur spreads across rows: its picture is whole).
     const RowSpan whole{0, part.region.height};
     RowSpan wanted = whole;
+    const RenderTarget outer = context_.targets.current();
     if (context_.drawingRows) {
         const RowSpan band{context_.drawingRows->top - part.region.y,
                            context_.drawingRows->bottom - part.region.y};
@@ -174,11 +175,10 @@ void SceneDrawer::drawPicturePart(const DisplayObject& object, const Matrix& toT
         // A picture up to a quarter of the target tall is drawn whole where a band first
         // reaches it: making a picture costs more than drawing what a small one holds, and
         // drawn a band at a time it would be made again in each band it crosses.
-        const bool small = whole.bottom * 4 <= context_.targets.current().height;
+        const bool small = whole.bottom * 4 <= outer.height;
         if (!blurred && !(small && !part.kept)) wanted = whole.cut(band);
     }
     const bool withBackground = object.opaqueBackground && part.index <= 0;
-    const RenderTarget outer = context_.targets.current();
     const Matrix shift = shiftedBy(part.region);
     // Where the background covers every pixel of the picture, the picture is opaque: it is
     // cleared to the background's colour rather than drawn over, and drawn without blending.

@@ -18,6 +18,8 @@ import subprocess
 import sys
 import tempfile
 
+from command_line import parse_with_command
+
 STEP = re.compile(r"^step\s+(\S+)", re.MULTILINE)
 
 
@@ -38,11 +40,8 @@ def peak_kb(command):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("script", help="a game script with step lines")
-    parser.add_argument("command", nargs=argparse.REMAINDER)
-    options = parser.parse_args()
-    command = options.command[1:] if options.command[:1] == ["--"] else options.command
-    if not command:
-        parser.error("no command to run")
+    options = parse_with_command(parser)
+    command = options.command
     with open(options.script) as text:
         steps = cut_after_each_step(text.read())
     if not steps:

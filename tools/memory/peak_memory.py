@@ -20,6 +20,8 @@ import subprocess
 import sys
 import time
 
+from command_line import parse_with_command
+
 FIELD = re.compile(r"(\w+):\s+(\d+) kB")
 REGION = re.compile(r"^[0-9a-f]+-[0-9a-f]+ ")
 
@@ -65,11 +67,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--every", type=float, default=0.1, help="seconds between samples")
     parser.add_argument("--keep", help="folder for the samples and the map at the peak")
-    parser.add_argument("command", nargs=argparse.REMAINDER)
-    options = parser.parse_args()
-    command = options.command[1:] if options.command[:1] == ["--"] else options.command
-    if not command:
-        parser.error("no command to run")
+    options = parse_with_command(parser)
+    command = options.command
 
     start = time.monotonic()
     process = subprocess.Popen(command)

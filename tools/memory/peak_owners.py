@@ -19,6 +19,8 @@ import subprocess
 import sys
 import tempfile
 
+from command_line import parse_with_command
+
 # The game's own code: its namespaces, and main.
 GAME_FRAME = re.compile(r"^(rt|kv|platform)::|^main$")
 ANONYMOUS = "(anonymous namespace)::"
@@ -48,11 +50,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--frames", type=int, default=2, help="game functions named per owner")
     parser.add_argument("--top", type=int, default=20, help="owners listed")
-    parser.add_argument("command", nargs=argparse.REMAINDER)
-    options = parser.parse_args()
-    command = options.command[1:] if options.command[:1] == ["--"] else options.command
-    if not command:
-        parser.error("no command to run")
+    options = parse_with_command(parser)
+    command = options.command
 
     with tempfile.TemporaryDirectory() as folder:
         base = os.path.join(folder, "run")
